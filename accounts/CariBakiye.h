@@ -1,18 +1,10 @@
 #pragma once
 // "Cari Bakiye": the balances of the accounts per currency or in one display currency.
 #include "accounts/CariBakiyeService.h"
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
-class QCheckBox;
-class QDate;
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFCariBakiye : public TFBaseRaporDialog {
     Q_OBJECT

@@ -1,14 +1,12 @@
 #pragma once
 // One account's debit, credit and difference per calendar month in one display currency.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QString>
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFCariBakiyeAylik : public TFBaseForm {
     Q_OBJECT

@@ -1,15 +1,14 @@
 #pragma once
 // The account balances list: per account and currency ("Hepsi") or converted into one
 // display currency through GetDokumKur; the band filter and the four currency totals.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 struct CariBakiyeKosul {
     QStringList paraBirimleri;       // ticked currencies; empty: no currency condition

@@ -2,6 +2,7 @@
 // The ledger filters the two statements share: what the user ticked and typed, checked
 // before any query and turned into one chain of bound conditions on om_hr_carihareket.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,8 +12,6 @@
 #include <QVariantMap>
 
 namespace talvo {
-
-class DbConnection;
 
 struct CariEkstreFiltre {
     bool tarihli = false;

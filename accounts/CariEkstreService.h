@@ -3,12 +3,11 @@
 // rows (layout "1") or one row per source document (layout "2"), with balances that start
 // afresh for every account.
 #include "accounts/CariEkstreFiltre.h"
+#include "core/IleriBildirimler.h"
 
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
 
 class CariEkstreService {
 public:

@@ -3,15 +3,11 @@
 // their persistence in Rapor<user>.ini, the presets an opener hands over, the filter record
 // a run uses and the mail step after a run that produced its output.
 #include "accounts/CariEkstreFiltre.h"
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 #include <memory>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QToolButton;
 
 namespace talvo {
 

@@ -1,14 +1,11 @@
 #pragma once
 // "Cari Excel Aktarım": new account cards of the menu's class from the workbook CariExcel
 // beside the program.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFCariExcelAktarim : public TFBaseForm {
     Q_OBJECT

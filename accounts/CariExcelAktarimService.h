@@ -3,15 +3,13 @@
 // sheet become a list of new cards numbered after the class's most recent card, then each
 // card is written with its pre-accounting account in one transaction, never over an
 // existing card or account.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace talvo {
-
-class DbConnection;
-class MemTable;
-class TDm;
 
 class CariExcelAktarimService {
 public:

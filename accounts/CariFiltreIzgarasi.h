@@ -1,18 +1,13 @@
 #pragma once
 // The filter grid of the account card lists: a box in the first column and its field beside
 // it over a fixed number of columns; every box runs the screen's one enable handler.
+#include "core/IleriBildirimler.h"
+
 #include <functional>
 
-class QCheckBox;
-class QGridLayout;
-class QLineEdit;
-class QObject;
 class QString;
-class QWidget;
 
 namespace talvo {
-
-class CheckCombo;
 
 class CariFiltreIzgarasi {
 public:

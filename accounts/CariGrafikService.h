@@ -2,13 +2,13 @@
 // The monthly line chart of an account card: per month of the document date, the amount in
 // the chart's currency and the quantity of the account's despatches (customers) or goods
 // receipts (suppliers) that are not deleted and not dated after today.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct AylikNokta {
     int ay = 0;          // x: 1..12 (months of different years fall together)

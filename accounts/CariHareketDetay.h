@@ -4,12 +4,11 @@
 // workbook CariHareketDetay.xlsx; mailed as PDF or workbook when asked.
 #include "accounts/CariEkstreTaban.h"
 #include "accounts/CariHareketDetayService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 
 #include <QMap>
 #include <memory>
-
-class QPushButton;
 
 namespace talvo {
 

@@ -3,14 +3,13 @@
 // followed by the cheques, notes or goods behind it, a running balance that restarts for
 // every account from its own carry-over, and the run's quantity and cheque/note totals.
 #include "accounts/CariEkstreFiltre.h"
+#include "core/IleriBildirimler.h"
 
 #include <QHash>
 #include <QMap>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
 
 struct CariHareketDetayToplam {
     QMap<QString, double> miktar;                 // goods quantity per movement kind

@@ -2,6 +2,7 @@
 // Reading, numbering, saving and deleting the account cards of one ledger class ("120"
 // customers, "320" suppliers), with the card's sub-account in the chart of accounts and the
 // saving user's card right. Values travel as column -> value maps (see CariKartAlanlari).
+#include "core/IleriBildirimler.h"
 #include "products/TanimKartOrtak.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct CrmSayilari {
     int magaza = 0, firma = 0, distributor = 0;

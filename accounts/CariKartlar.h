@@ -2,18 +2,14 @@
 // "Cari Kartlar": account cards chosen by six filters and turned into a printed list, a
 // workbook, labels or the quick view.
 #include "accounts/CariKartlarService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
 
-class CheckCombo;
 class TFOnizleme;
 
 class TFCariKartlar : public TFBaseRaporDialog {

@@ -1,6 +1,7 @@
 #pragma once
 // The quick view of the account card list: the contact fields of the selected cards,
 // corrected in place and written back to the cards ("DÜZENLE").
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
@@ -10,7 +11,6 @@
 namespace talvo {
 
 class GridColumn;
-class GridView;
 
 class TFCariKartlarOnizleme : public TFBaseRaporDialog {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // customer representative, country and movement dates, each with its last movement date;
 // its workbook and labels, and the quick view's write-back of the contact columns.
 #include "accounts/CariEkstreFiltre.h"
+#include "core/IleriBildirimler.h"
 
 #include <QDate>
 #include <QHash>
@@ -12,9 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 struct CariKartlarFiltre {
     // Each filter works only while ticked; its text is "A,B" or "A arasında B" (the list

@@ -2,13 +2,8 @@
 // The two ledger consistency tools: "Caride Olup Fişte Olmayanlar" marks live ledger rows
 // whose document is deleted, "Caride Olmayıp Fişte Olanlar" lists live documents without a
 // live ledger row. Same layout; each works only on "TAMAM".
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace talvo {
 

@@ -2,13 +2,13 @@
 // The ledger consistency checks: live ledger rows whose source document is deleted (marked
 // deleted here) and live documents whose ledger rows are all deleted (listed only). The
 // seven kinds of source document are one table of data.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 struct CariKontrolTuru {
     QString silinenMetni;     // item of the deletion side

@@ -1,6 +1,7 @@
 #pragma once
 // "Cari Özet": one account's debit, credit and average maturity per origin kind in a display
 // currency; a double-click prints the rows behind a line.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
@@ -8,7 +9,6 @@
 
 namespace talvo {
 
-class GridView;
 class TFOnizleme;
 
 class TFCariOzet : public TFBaseRaporDialog {

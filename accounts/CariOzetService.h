@@ -2,12 +2,11 @@
 // The account summary by origin: per origin kind of an account's valid ledger rows of states
 // 1 and 2 the debit and credit in one display currency and the average maturity; the rows
 // behind one origin for its detail report.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 class CariOzetService {
 public:

@@ -1,18 +1,14 @@
 #pragma once
 // "Cari Vade": balances per account, currency and dimension in one report currency, with
 // each account's cheques not yet due; the filters are kept per user.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
 
-class CheckCombo;
 class TFOnizleme;
 struct CariVadeFiltre;
 

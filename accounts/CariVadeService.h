@@ -2,6 +2,7 @@
 // The account maturity report: each account's balance per currency and dimension, in one
 // report currency, with the account's cheques not yet due.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 
 #include <QHash>
 #include <QMap>
@@ -10,8 +11,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
 
 struct CariVadeFiltre {
     bool cariNo = false;

@@ -1,13 +1,12 @@
 #pragma once
 // The account's offers and orders, read only: per document and currency, with footer sums.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
 
 class TFCrmCariBelgeListesi : public TFBaseForm {
     Q_OBJECT

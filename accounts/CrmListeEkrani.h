@@ -2,6 +2,7 @@
 // The editable lists of an account's customer relations (structures, stores, firms,
 // distributors, assets): one screen driven by the family table of CrmService, one class
 // per member so each opens under its own name.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -9,7 +10,6 @@
 
 namespace talvo {
 
-class GridView;
 struct CrmListe;
 
 class TFCrmCariListe : public TFBaseForm {

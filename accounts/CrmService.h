@@ -2,6 +2,8 @@
 // The customer-relations rows of an account card: the editable lists (one family table
 // describes each), the personal details of the owner and partners, and the account's
 // offers and orders.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QMetaType>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct CrmSutun {
     const char* alan;      // field of the screen's memory table ("No" is added by the screen)

@@ -2,14 +2,13 @@
 // Opening-balance corrections: the period's carry-over rows of the ledger ("<period> DEVRİ")
 // with their amounts and rates; saving converts the amounts into the four currencies and
 // brings the matching rows along, deleting marks the rows deleted and drops their matchings.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 class DevirDuzeltmeService {
 public:

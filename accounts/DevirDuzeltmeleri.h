@@ -1,14 +1,11 @@
 #pragma once
 // "Devir Düzeltmeleri": the carry-over rows of the open period, their amounts and rates
 // corrected ("KAYDET") or the rows deleted ("SİL").
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFDevirDuzeltmeleri : public TFBaseForm {
     Q_OBJECT

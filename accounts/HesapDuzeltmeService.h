@@ -1,14 +1,13 @@
 #pragma once
 // GL account corrections: the models of one kind, and the four posting accounts set on the
 // ticked model cards and on all their stock cards at once.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class HesapDuzeltmeService {
 public:

@@ -1,15 +1,10 @@
 #pragma once
 // "Hesap Düzeltmeleri": the four posting accounts of many models of one kind at once.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFHesapDuzeltmeleri : public TFBaseForm {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #pragma once
 // Opening the account hub from other screens, and its registration.
-#include <QString>
+#include "core/IleriBildirimler.h"
 
-class QWidget;
+#include <QString>
 
 namespace talvo {
 

@@ -1,13 +1,12 @@
 #pragma once
 // What the account hub hands out besides the screen: its statement as a workbook and the
 // administrator's delete of one ledger row.
+#include "core/IleriBildirimler.h"
+
 #include <QDateTime>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 class OzelCariCiktiService {
 public:

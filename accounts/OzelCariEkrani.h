@@ -3,6 +3,7 @@
 // balance and carry-over row, navigation between accounts under the card rights, and the
 // risk, limit, unbilled, open-order and average-maturity panels.
 #include "accounts/OzelCariService.h"
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QPointer>
@@ -11,26 +12,9 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QMenu;
-class QDialog;
-class QHBoxLayout;
-class QVBoxLayout;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
 namespace talvo {
 
-class CheckCombo;
 struct OzelCariKapi;
-class GridView;
-class MemTable;
 
 class TFOzelCariEkrani : public TFBaseForm {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // orders in the display currency, the unbilled movements and open orders lists, the
 // average maturity of both sides, and the monthly balances.
 #include "accounts/OzelCariService.h"
+#include "core/IleriBildirimler.h"
 
 #include <QDate>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class OzelCariPanelService {
 public:

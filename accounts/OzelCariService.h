@@ -2,14 +2,13 @@
 // The account hub's reads: the account check under the card rights, the lookup query, the
 // navigation list and the statement with its carry-over row and running balance. The hub
 // collects the filters; this service turns them into bound SQL and fills its tables.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class OzelCariService {
 public:

@@ -1,18 +1,11 @@
 #pragma once
 // "Özel Mahsup Ekranı": the free vouchers of a date range, one row per voucher and account
 // line; a double click opens the voucher; columns hidden per user.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
-
-class GridView;
 
 class TFOzelMahsupEkrani : public TFBaseForm {
     Q_OBJECT

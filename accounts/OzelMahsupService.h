@@ -1,6 +1,8 @@
 #pragma once
 // The offset-voucher list: live free vouchers of a date range, one row per voucher, account
 // and line description; and the per-user column visibility of list screens (grid_visible).
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -8,9 +10,6 @@
 #include <utility>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class OzelMahsupService {
 public:

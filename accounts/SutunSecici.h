@@ -1,20 +1,12 @@
 #pragma once
 // The column chooser of the account list screens: the visible and the hidden grid columns
 // in two lists, per user in grid_visible.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
-class QComboBox;
-class QHBoxLayout;
-class QPushButton;
-class QRadioButton;
-class QLineEdit;
-class QSpinBox;
-class QWidget;
-
 namespace talvo {
-
-class GridView;
 
 // Fills both lists from the grid's columns and hides the columns the user hid on `form`.
 void sutunSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form);

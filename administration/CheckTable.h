@@ -2,14 +2,14 @@
 // A memory table shown in a table view with check-box columns: the rights grids of the
 // users and record-rights screens. Text columns are read-only; a check column can be
 // ticked only while the screen allows it, and each tick goes through the screen's hook.
+#include "core/IleriBildirimler.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
 
 class CheckTableModel : public QAbstractTableModel {
     Q_OBJECT

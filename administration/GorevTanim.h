@@ -1,14 +1,11 @@
 #pragma once
 // "Görev Tanım Listesi": the task templates that production's task lists offer, with their
 // station, responsible user and whether every new task list takes them at once.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFGorevTanim : public TFBaseForm {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #pragma once
 // The task templates (table gorevtanim) with the choices of their station and user columns.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 class GorevTanimService {
 public:

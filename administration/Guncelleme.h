@@ -2,18 +2,12 @@
 // "Güncelleme": runs the change script of the open company database on another company
 // database and records how far that one has come.
 #include "administration/GuncellemeService.h"
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFGuncelleme : public TFBaseForm {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 // Carrying the change script (vt_update) of the open company database to other company
 // databases listed in its own table firmalar, each up to the point recorded for it.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 
 #include <QDateTime>
@@ -8,9 +9,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct GuncellemeHedefi {
     QString isim, ip, vtYol;

@@ -1,6 +1,7 @@
 #pragma once
 // "İstek Oluştur": the user's own change requests, listed between two dates, created,
 // corrected and deleted while unanswered.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QComboBox>
@@ -11,9 +12,7 @@
 
 namespace talvo {
 
-class GridView;
 class IstekListesi;
-class MemTable;
 
 class TFIstek : public TFBaseForm {
     Q_OBJECT

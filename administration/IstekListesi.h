@@ -2,6 +2,8 @@
 // The part both request screens share: the two dates with "Göster", the grid over the
 // memory table of requests, its remembered layout, and row clicks told apart from the
 // grid's own moves while it is filled.
+#include "core/IleriBildirimler.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QObject>
@@ -10,9 +12,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class IstekListesi : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #pragma once
 // "İstek Onay": every user's change requests between two dates and the approver's answer.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QComboBox>
@@ -8,9 +9,7 @@
 
 namespace talvo {
 
-class GridView;
 class IstekListesi;
-class MemTable;
 
 class TFIstekOnay : public TFBaseForm {
     Q_OBJECT

@@ -1,14 +1,14 @@
 #pragma once
 // Change requests: listing between two dates, the checks of a request, drawing its number
 // and writing it, corrections and deletes only while unanswered, and the approver's answer.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
 
-class TDm;
-class MemTable;
 struct IstekTuru;
 
 struct IstekGirisi {

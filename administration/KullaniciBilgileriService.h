@@ -3,13 +3,12 @@
 // SMS, web and application-server settings (ayarlar): read from the session, saved in one
 // transaction with the service passwords encrypted, copied back into the session after
 // the commit.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct KullaniciBilgileri {
     QString kullanici;

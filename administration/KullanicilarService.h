@@ -2,6 +2,8 @@
 // Users and their form rights: the seven rights tables filled from V_FORMLAR and the
 // user's yetkiler rows, the checks of a save, the one-transaction save and delete, and
 // the copy of another user's rights.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,9 +11,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 // The seven tabs: caption, tip of V_FORMLAR, memory table name, in save order.
 struct YetkiSekmesi {

@@ -1,19 +1,11 @@
 #pragma once
 // "Note": the logged-in user's personal notes, today's active ones at first, with the editor
 // "Note Ekle/Düzenle" for a new or a chosen note.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QCheckBox;
-class QDateEdit;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFNote : public TFBaseForm {
     Q_OBJECT

@@ -1,13 +1,13 @@
 #pragma once
 // The logged-in user's personal notes (table note): the list by date and id, the editor's
 // load and save, and the delete.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 class NoteService {
 public:

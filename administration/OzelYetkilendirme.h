@@ -1,6 +1,7 @@
 #pragma once
 // "ÖZEL YETKİLENDİRME": one user's rights on single cards of one kind, opened modally by
 // the users screen for the user it has loaded.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseHareket.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@
 namespace talvo {
 
 class CheckTableModel;
-class MemTable;
 
 class TFOzelYetkilendirme : public TFBaseHareket {
     Q_OBJECT

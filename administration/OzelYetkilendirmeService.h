@@ -1,13 +1,12 @@
 #pragma once
 // Record rights: the cards of one kind with one user's right on each, and the save that
 // replaces the user's rows of that kind in one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 class OzelYetkilendirmeService {
 public:

@@ -1,13 +1,11 @@
 #pragma once
 // "Performans Ayarları": the model analysis limits, each row written as soon as it is left.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFPerformansAyarlari : public TFBaseRaporDialog {
     Q_OBJECT

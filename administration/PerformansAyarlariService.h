@@ -1,11 +1,10 @@
 #pragma once
 // The limits by which the model analysis rates a model (table model_performans).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class PerformansAyarlariService {
 public:

@@ -3,15 +3,11 @@
 // name or surname, opening the card to add or edit, the soft delete at a nil balance, the
 // printout and the workbook.
 #include "administration/PersonelListeService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPersonelListe : public TFBaseForm {
     Q_OBJECT

@@ -1,15 +1,13 @@
 #pragma once
 // The personnel list without its widgets: live and active persons with their account
 // balances, the soft delete of a person whose balance is nil, the workbook.
+#include "core/IleriBildirimler.h"
 #include "platform/report/XlsxKitap.h"
 
 #include <QString>
 #include <vector>
 
-
 namespace talvo {
-
-class TDm;
 
 struct PersonelListeSatiri {
     int Id = 0;

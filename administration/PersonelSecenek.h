@@ -2,14 +2,11 @@
 // The two choice lists of the personnel card: card types and job titles, "Kod" and "Unvan"
 // edited in place, "TAMAM" replacing the table in one transaction.
 #include "administration/PersonelService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPersonelSecenek : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,6 +2,8 @@
 // The personnel card without its widgets: the person's row, the ledger account of the
 // person's own ("335.01." + five digits) written in the same save, the guarded delete, the
 // navigation over live persons and the account's movement list.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 struct PersonelKaydi {
     int id = 0;

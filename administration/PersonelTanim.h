@@ -2,6 +2,7 @@
 // The personnel card: the person's fields, the ledger account of the person's own, the
 // picture, and the account's movement list with the documents it opens.
 #include "administration/PersonelService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "products/TanimKart.h"
 
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace talvo {
-
-class GridView;
 
 class TFPersonelTanim : public TFTanimKart {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // Planned monthly debits and credits of a person: the running plans of one kind, the lines
 // built from the instalment wizard's three values, and the save that draws the plan number
 // inside its own transaction.
+#include "core/IleriBildirimler.h"
 #include "finance/TaksitSihirbazi.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 struct PlanGorevOzeti {
     qint64 HareketNo = 0;

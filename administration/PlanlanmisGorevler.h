@@ -1,17 +1,13 @@
 #pragma once
 // Planned monthly debits and credits of a person: the running plans of one kind, and the
 // entry of a new plan whose lines the instalment wizard builds.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QDate>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPlanlanmisGorevler : public TFBaseForm {
     Q_OBJECT

@@ -1,14 +1,12 @@
 #pragma once
 // "Referans Güncelle": the document counters, each beside the highest number its documents
 // use ("Olması Gereken"); the counters the user changes are saved.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFReferansGuncelle : public TFBaseRaporDialog {
     Q_OBJECT

@@ -1,12 +1,11 @@
 #pragma once
 // The named document counters beside the highest number their documents actually use.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <vector>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class ReferansGuncelleService {
 public:

@@ -2,17 +2,12 @@
 // "Sistem Tercihleri": the system-wide preferences of sispar2, the account and VAT routing
 // and the fixed rates.
 #include "administration/TercihEkrani.h"
+#include "core/IleriBildirimler.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class TercihRadyo;
 
 class TFSistemTercihleri : public TFTercihEkrani {

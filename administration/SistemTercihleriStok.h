@@ -3,18 +3,12 @@
 // the negative-stock warning levels and the card rates.
 #include "administration/SistemTercihleriStokService.h"
 #include "administration/TercihEkrani.h"
+#include "core/IleriBildirimler.h"
 
 #include <QSet>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFSistemTercihleriStok : public TFTercihEkrani {
     Q_OBJECT

@@ -2,15 +2,10 @@
 // The frame both preference screens share: "TAMAM" saves, "DÜZENLE" hidden, the pages in
 // `pg`, loading on show (a screen that cannot load does not open) and the window place in
 // its Forms.ini section.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
-class QComboBox;
-class QTabWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFTercihEkrani : public TFBaseRaporDialog {
     Q_OBJECT

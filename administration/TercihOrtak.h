@@ -2,6 +2,8 @@
 // What the two preference screens share: their keys as one table each (key, control, value
 // form, loading and saving position, session value), the key/value and routing tables, the
 // fixed-rate entry and the window place kept in Forms.ini.
+#include "core/IleriBildirimler.h"
+
 #include <QGroupBox>
 #include <QHash>
 #include <QString>
@@ -9,14 +11,7 @@
 #include <variant>
 #include <vector>
 
-class QButtonGroup;
-class QWidget;
-
 namespace talvo {
-
-class DbConnection;
-class MemTable;
-class TDm;
 
 // How a key's text and its control meet.
 enum class TercihBicimi {

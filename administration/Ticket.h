@@ -1,19 +1,14 @@
 #pragma once
 // "Ticket": the user's support tickets as cards with counters per state, and "Yeni Ticket",
 // one ticket as a conversation that the user adds messages and pictures to.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QStringList>
 #include <functional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace talvo {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Support tickets (table ticket, one row per message or picture): the user's tickets with
 // their state counters, one ticket's conversation and the send of its new rows.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <utility>
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 class TicketService {
 public:

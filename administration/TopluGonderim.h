@@ -2,6 +2,7 @@
 // What the bulk mail and bulk SMS screens build alike: their boxes, the message limit, the
 // send list's texts and the account save with its failure message; and the screen base
 // holding their tick list, send list and account handling.
+#include "core/IleriBildirimler.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -15,13 +16,8 @@
 #include <initializer_list>
 
 class QFormLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QVBoxLayout;
 
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace talvo::toplu {

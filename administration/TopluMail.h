@@ -3,17 +3,9 @@
 // company's own account, with a run log.
 #include "administration/TopluGonderim.h"
 #include "administration/TopluMailService.h"
-
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
-class QTimer;
+#include "core/IleriBildirimler.h"
 
 namespace talvo {
-
-class GridView;
 
 class TFTopluMail : public TFTopluGonderim {
     Q_OBJECT

@@ -3,15 +3,9 @@
 // gateway's answers kept per day and the delivery report of a send by name.
 #include "administration/TopluGonderim.h"
 #include "administration/TopluSmsService.h"
-
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
+#include "core/IleriBildirimler.h"
 
 namespace talvo {
-
-class GridView;
 
 class TFTopluSms : public TFTopluGonderim {
     Q_OBJECT

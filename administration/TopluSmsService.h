@@ -2,14 +2,14 @@
 // Bulk SMS: the company's gateway account (table toplusms, the password under the
 // installation key), the customers' mobile numbers, the gateway's send and report requests
 // and the answers kept in toplusmsgonderim.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 class TopluSmsService {
 public:

@@ -5,22 +5,13 @@
 // and the row writes are BordroService's.
 #include "cheques/BordroArayuz.h"
 #include "cheques/BordroService.h"
+#include "core/IleriBildirimler.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFBordroForm : public TFBaseHareket, public BordroArayuz {
     Q_OBJECT

@@ -5,13 +5,12 @@
 // position rows, voucher, ledger and matching rows, counters. The delete is the same
 // engine's. No widgets; a refused check is a BordroRed with the control that gets the focus.
 #include "cheques/BordroService.h"
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 class BordroRed : public Error {
 public:

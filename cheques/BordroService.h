@@ -6,6 +6,7 @@
 // is bound; table and column names come from the instrument and the kind table only.
 #include "cheques/BordroTurleri.h"
 #include "core/DegisiklikDenetimi.h"
+#include "core/IleriBildirimler.h"
 
 #include <QDate>
 #include <QList>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct BordroSatiri {
     int siraNo = 0;

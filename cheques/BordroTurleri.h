@@ -4,12 +4,12 @@
 // a kind table: what moves where, which column of the source row it marks, whether it posts
 // to the ledger, its header fields, texts, settings sections and print values. The screens,
 // the service and the save engine read these rows; nothing in them names a cheque document.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <span>
 
 namespace talvo {
-
-class TDm;
 
 // Rights kinds a header field's lookup and typed value are checked against.
 enum class KartYetkisi { Yok, Cari, Cek, Banka, Kasa };

@@ -4,14 +4,12 @@
 // and the total in words; shown in the preview with the kind's `Tip` and the account title
 // set or cleared.
 #include "cheques/BordroService.h"
+#include "core/IleriBildirimler.h"
 
 #include <functional>
 
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 namespace report {
 class Report;

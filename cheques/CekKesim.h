@@ -4,9 +4,7 @@
 // line, the cheque-book lookup that proposes the next number of a book, the line copy and
 // the hand-typed "K" serials.
 #include "cheques/BordroForm.h"
-
-class QComboBox;
-class QPushButton;
+#include "core/IleriBildirimler.h"
 
 namespace talvo {
 

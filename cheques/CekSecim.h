@@ -3,14 +3,12 @@
 // one by one in the list's order. The caller gives the filter and receives the numbers; the
 // first one it refuses stops the hand-over and the dialog stays open.
 #include "cheques/BordroService.h"
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFCekSecim : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,11 +2,10 @@
 // The cheque documents in the screen registry, and their one opener: the form right, one
 // instance per kind, the presets.
 #include "cheques/BordroArayuz.h"
+#include "core/IleriBildirimler.h"
 
 #include <QString>
 #include <QVariantMap>
-
-class QWidget;
 
 namespace talvo {
 

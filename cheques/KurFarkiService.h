@@ -4,6 +4,7 @@
 // fills the wizard's list (old and new amount, the difference, the invoice type), checks
 // a settlement and writes it: one difference invoice with its ledger row and voucher, or the
 // new rates onto the cheque lines (their documents are then posted again one by one).
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
@@ -12,9 +13,6 @@
 #include <QString>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 inline constexpr int kKurFarkiFormNo = 172271;
 

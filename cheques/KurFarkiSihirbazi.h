@@ -3,24 +3,15 @@
 // valued at a new rate, and the settlement of the ticked differences by one invoice or by
 // posting the cheque documents again at the new rates.
 #include "cheques/KurFarkiService.h"
+#include "core/IleriBildirimler.h"
 #include "finance/IslemKurHedefi.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class TFOnizleme;
 
 class TFKurFarkiSihirbazi : public TFBaseForm, public IslemKurHedefi {

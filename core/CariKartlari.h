@@ -1,12 +1,12 @@
 #pragma once
 // Customer and supplier cards (M..., S...) read a set at a time, for saves with many lines.
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 namespace talvo {
-
-class DbConnection;
 
 struct CariKartBilgisi {
     QString unvan;

@@ -1,9 +1,9 @@
 #pragma once
 // The companion programs a main menu started, by handle. The data module stops them
 // through this list only, never through the system's process table.
-#include <QList>
+#include "core/IleriBildirimler.h"
 
-class QProcess;
+#include <QList>
 
 namespace talvo {
 

@@ -7,13 +7,13 @@
 // and try again): it is refused, never retried. What the change then decides from the stored
 // document (old lines, links, ledger rows, sources to give back) is read after the claim,
 // inside the same transaction: the claimed row stays locked until it ends.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 
 namespace talvo {
-
-class DbConnection;
 
 inline const QString kBelgeDegistirildi =
     QStringLiteral("Bu belge siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi. "

@@ -2,11 +2,11 @@
 // The warehouse rights of the sales reports: the session's warehouse filter (only granted rows,
 // yetki 1, count; the administrator and the warehouse root flag see every warehouse; a user
 // granted none sees none), and the installation's general account sees every warehouse too.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 // The shared general account of the installation ([Sistem] GenelHesap of Kurulum.ini):
 // matched exactly, never anyone while it is not set.

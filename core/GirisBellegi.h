@@ -2,11 +2,11 @@
 // What the logins of both programs share: where the remembered choices of a workstation
 // and the settings of a user are kept, the key that protects a remembered password, and
 // the check of a typed password against the user administration's credential.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class DbConnection;
 
 namespace GirisBellegi {
 

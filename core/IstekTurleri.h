@@ -3,12 +3,12 @@
 // document forms that honour an approval: the kind word stored in istek.tabloadi, the
 // documents a user may ask about (live ones on cards the user holds), their number column,
 // the lookup's columns and the form that honours the approval.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <span>
 
 namespace talvo {
-
-class TDm;
 
 struct IstekTuru {
     enum class Hak { Yok, Depo, Cari, Kasa, Banka, CekGiden, CekGelen };

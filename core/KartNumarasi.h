@@ -3,12 +3,12 @@
 // (cards typed in by hand, rows brought over from another program, a counter set back by an
 // old backup): the proposal and the draw pass over the taken numbers, so "Ekle" never offers
 // a number in use and a save never stops on one.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 // Whether a number is taken, asked on the connection the caller reads with.
 using NumaraDolu = std::function<bool(qint64)>;

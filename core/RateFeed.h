@@ -3,6 +3,7 @@
 // rates from the central bank's dated files (today from the configured feed), one row per
 // day and currency. The rates screen, the login and the menus' rate timer run it; it shows
 // nothing itself and reports its progress through a callback.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace talvo {
-
-class TDm;
 
 // A feed file that is not what the feed promises: no rate elements, a rate text that is
 // empty or not a positive number, a document that does not parse.

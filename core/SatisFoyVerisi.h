@@ -2,12 +2,11 @@
 // What the sales slip and the sales return slip templates read, for both programs: they
 // print the same despatch tables with the same templates in Rapor/, so the datasets
 // "satis" and "firma" and the walk-in account rule are made once here.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // How a sales slip's lines are summed: per model, per model and colour, or per stock code.
 enum class FoyKirilim { Model, Renk, Stok };

@@ -4,6 +4,7 @@
 // moved in place (never read and written back, so deliveries from several workstations add
 // up), the order-line states after a save or a deletion and the access log. Every write
 // runs on the write connection inside the caller's open transaction.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // A save or delete refused (the exact message); nothing was written.
 class SatisRed : public Error {

@@ -4,12 +4,12 @@
 // the deciding setting (stock code, lot or barcode; with the line's warehouse for the
 // warehouse levels) and each key is checked once. A changed document's stored lines count
 // as available again.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct StokCikisi {
     QString stokKod, partiNo, barkodNo;

@@ -5,11 +5,11 @@
 // and line number (4 digits); any other text, or a line that is not there, is looked up as a
 // stock card's barcode. One object per scan: set barkodno, call ReadBarcode, read the results.
 // The store terminal reads in its own mode: only the cards' own barcode, no line barcodes.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 class TTalvoBarcode {
 public:

@@ -2,6 +2,8 @@
 // The warnings of the main menu as data: the twelve steps that can show an icon (right,
 // row, icon name, picture) and the one query of each that tells whether such pending work
 // exists. Both main-menu layouts build their warning icons from it.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,6 @@
 #include <span>
 
 namespace talvo {
-
-class DbConnection;
 
 enum class UyariSatiri { Ust, Alt };
 

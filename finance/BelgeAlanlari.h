@@ -1,17 +1,13 @@
 #pragma once
 // The fields of the money document forms: line edits and lists named as the screens name
 // them, and the date format of their date edits.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class QComboBox;
-class QDate;
-class QLabel;
-class QLineEdit;
-class QWidget;
 
 namespace talvo {
 

@@ -3,6 +3,7 @@
 // currency and arrives on another in another currency, with one pre-accounting voucher.
 // The service reads, checks, saves and deletes without widgets and fills the conversion
 // list; everything one save or delete writes is one write transaction.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
@@ -13,9 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 inline constexpr int kDovizCevirimFormNo = 172900;
 inline constexpr int kOzelDovizCevirimFormNo = 175800;

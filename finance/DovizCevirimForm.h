@@ -2,21 +2,14 @@
 // The currency conversion screen: collects one conversion, shows its rates, parity and TL
 // value, and hands loading, saving and deleting to DovizCevirimService. It holds its own
 // transaction rates (IslemKurHedefi) and hands itself to the rate dialog.
+#include "core/IleriBildirimler.h"
 #include "finance/DovizCevirim.h"
 #include "finance/IslemKurHedefi.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFDovizCevirim : public TFBaseHareket, public IslemKurHedefi {
     Q_OBJECT

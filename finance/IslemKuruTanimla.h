@@ -2,13 +2,11 @@
 // The transaction rate dialog: a caller's three rates (TL per USD, EUR and GBP) shown,
 // changed and written back on "TAMAM". The caller names itself with `Tip` (a row of the
 // caller table) and hands itself as the rate target.
+#include "core/IleriBildirimler.h"
 #include "finance/IslemKurHedefi.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
-
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
 

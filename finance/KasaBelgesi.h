@@ -3,6 +3,7 @@
 // in the rows of a table (tables, codes, sides of the postings, texts). The service reads,
 // saves and deletes a document without widgets; everything one save writes (document,
 // voucher, ledger, the transfer posting and every counter) is one write transaction.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // What a member of the money-document family is: the cash receipt and payment and the
 // bank-transfer receipt and payment. "Kasa" below stands for the cash desk or the bank

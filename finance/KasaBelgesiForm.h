@@ -4,6 +4,7 @@
 // pointers below keep the cash names: EdtKasaIslemNo is the bank's EdtHavaleNo, EdtKasaNo
 // its EdtBankaNo, EdtKAsaUnvan its EdtBankaUnvan, CbParaBirimi its EdtPb). The screen collects the document and shows it; loading,
 // saving and deleting are KasaBelgesiService's.
+#include "core/IleriBildirimler.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "finance/Makbuz.h"
@@ -11,17 +12,7 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmKasaBelgesi : public TFBaseHareket, public KasaBelgesiArayuz {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // bank collects them. The service reads, saves and deletes a collection without widgets;
 // one save (header, instalments, voucher, ledger and matching row, every counter) is one
 // write transaction.
+#include "core/IleriBildirimler.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/TaksitSihirbazi.h"
 
@@ -13,8 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 inline constexpr int kKkCekimFormNo = 172510;
 // the card suffix after the number: ` no"lu KK `

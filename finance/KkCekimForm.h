@@ -2,6 +2,7 @@
 // The credit-card collection screen "KK CEKIM": collects the document and shows it; the
 // service (KkCekimService) loads, saves and deletes. A stored collection has no change
 // mode: it is deleted and entered again.
+#include "core/IleriBildirimler.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "finance/KkCekim.h"
 #include "finance/Makbuz.h"
@@ -9,16 +10,7 @@
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmKkCekim : public TFBaseHareket, public KasaBelgesiArayuz {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // instalment to its debit line; the undo deletes exactly those lines again. The link is set
 // and reset by conditional updates inside one transaction, so an instalment taken or
 // changed on another workstation meanwhile stops the whole operation.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 inline constexpr int kKkTahsilFormNo = 172520;
 inline constexpr int kKkCozumleFormNo = 172530;

@@ -2,22 +2,14 @@
 // "KK TAHSIL": the open card instalments of a period, ticked and posted to the bank in one
 // voucher ("KK COZUM" undoes it); and "KK COZUM" itself, which lists the posted instalments
 // and takes ticked ones back.
+#include "core/IleriBildirimler.h"
 #include "finance/IslemKurHedefi.h"
 #include "finance/KkTahsil.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmKkTahsil : public TFBaseForm, public IslemKurHedefi {
     Q_OBJECT

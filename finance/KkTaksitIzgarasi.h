@@ -2,12 +2,10 @@
 // The instalment grid that "KK TAHSIL" and "KK COZUM" share: the columns, one row per
 // instalment with names and today's rate, the amount footer per currency, and the ticked
 // rows handed back to the service.
+#include "core/IleriBildirimler.h"
 #include "finance/KkTahsil.h"
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 void kkTaksitIzgarasiKur(GridView& grid, MemTable& mt, bool linkli);
 // Fills the rows; today's rate of a currency comes from the rate lookup (its question when

@@ -1,6 +1,7 @@
 #pragma once
 // The daily rates screen: rates typed by hand and the import of every missing day from
 // the rate feed.
+#include "core/IleriBildirimler.h"
 #include "core/RateFeed.h"
 #include "shell/BaseForm.h"
 
@@ -8,9 +9,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmKurlar : public TFBaseForm {
     Q_OBJECT

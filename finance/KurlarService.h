@@ -1,13 +1,12 @@
 #pragma once
 // Reading and writing the daily rates table for the rates screen.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class KurlarService {
 public:

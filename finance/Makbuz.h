@@ -3,6 +3,7 @@
 // payment, card collection): one routine for the preprinted slip and one for the free-form
 // slip, driven by a member table; the forms hand what they show. Every figure is the
 // stored document's (the slips print in browse mode only).
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 
 #include <QDate>
@@ -11,11 +12,8 @@
 #include <QStringList>
 #include <functional>
 
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 namespace report {
 class Report;

@@ -2,6 +2,7 @@
 // The pre-accounting voucher of a money document: its header with the document's rates, for
 // the document's posting (core/MuhasebeKaydi.h), and its removal; both in the caller's write
 // transaction.
+#include "core/IleriBildirimler.h"
 #include "core/MuhasebeKaydi.h"
 #include "finance/ParaCevrim.h"
 
@@ -9,8 +10,6 @@
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct FisBasligi {
     qint64 no = 0;

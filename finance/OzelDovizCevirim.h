@@ -2,19 +2,12 @@
 // The list of currency conversions of a period: one row per document, the source side in
 // the Giden… columns and the target side in the Gelen… columns, sums per currency, printed
 // as the grid stands. It only reads.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFOzelDovizCevirim : public TFBaseRaporDialog {
     Q_OBJECT

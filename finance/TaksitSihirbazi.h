@@ -2,14 +2,12 @@
 // The instalment wizard: total, count and first due date, handed back to its opener, and
 // the standard plan the card collection builds from them (the planned-task form builds its
 // own from the same three values).
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QDate>
 #include <QList>
 #include <functional>
-
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
 

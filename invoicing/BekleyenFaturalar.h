@@ -2,18 +2,11 @@
 // "Bekleyen Faturalar": the documents of one kind still waiting for an invoice; sales
 // despatches on three tabs by their state, which the user may change. From a row the invoice
 // from movements opens for its account, or the despatch itself.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QAction;
-class QComboBox;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-
 namespace talvo {
-
-class GridView;
 
 class TFBekleyenFaturalar : public TFBaseForm {
     Q_OBJECT

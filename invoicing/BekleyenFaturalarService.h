@@ -1,15 +1,14 @@
 #pragma once
 // The documents still waiting for an invoice, of one kind, within the user's account and
 // warehouse rights; sales despatches by their shipping and payment state.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class BekleyenFaturalarService {
 public:

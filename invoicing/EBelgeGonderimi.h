@@ -2,6 +2,7 @@
 // Sending the general invoice to the integrator as an e-invoice or e-archive invoice, its draft
 // preview and its view. Works on the invoice as the form loaded it and a SOAP transport; the
 // form asks, shows and reloads.
+#include "core/IleriBildirimler.h"
 #include "invoicing/HizliServis.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // How a page address is opened: the desktop's browser (tests keep it).
 std::function<void(const QString&)>& ebelgeTarayici();

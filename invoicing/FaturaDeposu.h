@@ -5,6 +5,8 @@
 //
 // Also the list conditions the invoices keep as text ("12,15,"): a bound list of integers for
 // our own statements, and the quoted text form for callers that paste a condition.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -14,7 +16,6 @@
 
 namespace talvo {
 
-class TDm;
 struct MhsFatura;
 struct MhsFaturaSatiri;
 

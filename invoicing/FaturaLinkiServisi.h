@@ -2,11 +2,11 @@
 // The invoice link's outside calls: the PDF from the integrator's page, the upload to the
 // company's web host, the stored link, and the mail or SMS that carries it. No widgets: the
 // form asks the questions and shows the outcome.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct FaturaLinkAyarlari {
     QString sayfaAdresi;    // the integrator's document page, scheme included

@@ -2,20 +2,12 @@
 // "FATURA LISTE": the invoice list report. Six filters, each taking part while its box is
 // ticked; the list goes to the preview or to one of two workbooks. The filters are kept per
 // user in the report settings, section "FaturaListe".
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaListeService.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class CheckCombo;
 
 class TFRFaturaListe : public TFBaseRaporDialog {
     Q_OBJECT

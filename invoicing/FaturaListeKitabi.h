@@ -1,13 +1,12 @@
 #pragma once
 // The invoice list's two workbooks, both "FaturaListe.xlsx" in the writable data folder: the
 // list with its totals row, and the voucher-layout sheet of 41 columns.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporKitabi.h"
 
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
 
 class FaturaListeKitabi {
 public:

@@ -3,6 +3,7 @@
 // select, their amounts converted line by line into the print currency and rounded before
 // they are summed. One query per run; it only reads.
 #include "accounts/CariEkstreFiltre.h"
+#include "core/IleriBildirimler.h"
 
 #include <QDate>
 #include <QHash>
@@ -12,9 +13,6 @@
 #include <memory>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct FaturaListeFiltre {
     bool tarihVar = false;

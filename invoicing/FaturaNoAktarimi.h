@@ -1,12 +1,12 @@
 #pragma once
 // "Fatura Upd": the invoice's current number carried into the descriptions of its ledger rows
 // and voucher lines, each row keeping the rest of its own text.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 // The description with every occurrence of its first word (the text before its first blank,
 // all of it without one), case ignored, replaced by `yeni`. An empty description stays empty.

@@ -4,6 +4,7 @@
 // fifteen column lists, and the filling of the user's stock-invoice template ("Matris":
 // named memos; "Lazer": the datasets "frxDBDataset1"/"frxDBDataset2" and the memos
 // "Deger1" ... "Deger15"). No widget of its own: the preview is the shared one.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 
 #include <QMap>
@@ -14,7 +15,6 @@
 
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 namespace report {
 class Report;

@@ -2,13 +2,13 @@
 // The offer sheet of a stored invoice ("Excel e Gönder"): header block, the lines with their
 // second prices, the totals and the account's balance before and after the invoice, as
 // "Fatura(<kind code>).xlsx" in the data folder. Nothing is written to the database.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct TeklifFoyuSatiri {
     QString modelKod, hesapNo, hesapUnvan, aciklama;

@@ -1,20 +1,15 @@
 #pragma once
 // What the invoice forms share beside their own rules.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
-class QLabel;
-class QWidget;
-
 namespace talvo {
 
-class CheckCombo;
-
-class MemTable;
 class SqlQuery;
-class TDm;
 
 // Opens another folder's screen through the screen registry: one instance of its class, the
 // form number as its Tag, one preset, modal, freed afterwards. A screen not built yet says so

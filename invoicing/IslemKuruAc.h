@@ -1,9 +1,9 @@
 #pragma once
 // Opens the rate dialog for a document form of this folder: the form is made the open
 // screen of its class, so the dialog's "TAMAM" writes into it through IslemKurlari.
-#include <QString>
+#include "core/IleriBildirimler.h"
 
-class QWidget;
+#include <QString>
 
 namespace talvo {
 

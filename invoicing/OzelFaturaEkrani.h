@@ -1,21 +1,12 @@
 #pragma once
 // "Özel Fatura Ekranı": the invoices of a date range by kind, line currency and VAT rate,
 // with sums in the footer and the group rows; a double click opens the general invoice.
+#include "core/IleriBildirimler.h"
 #include "invoicing/OzelFaturaEkraniService.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFOzelFaturaEkrani : public TFBaseForm {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #pragma once
 // The invoice screen by kind: invoices of a date range summed per invoice, line currency and
 // VAT rate (or further per stock code and line account), within the user's account rights.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,9 +10,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct OzelFaturaFiltre {
     QString tarih1, tarih2;   // "dd.mm.yyyy" as typed

@@ -3,6 +3,7 @@
 // kind are ticked and become the lines of one invoice (or one waybill), grouped by model,
 // by model and colour, or one line per movement line. The kind is the opener's and stays
 // the form's; the reading lives in SSSFaturaService.
+#include "core/IleriBildirimler.h"
 #include "invoicing/SSSFaturaKayit.h"
 #include "invoicing/SSSFaturaService.h"
 #include "shell/BaseForm.h"
@@ -11,19 +12,7 @@
 #include <QVariantMap>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
-class MemTable;
 
 // What an opener hands the form (one interface for menus, documents, hub and lists).
 struct SSSFaturaAcilis {
@@ -131,7 +120,6 @@ public:
     Gruplama gruplama() const;
     const FaturaTuru* tur() const { return m_tur; }
     SSSFaturaService* servis() const { return m_servis.get(); }
-
 
 protected:
     void FormShow() override;

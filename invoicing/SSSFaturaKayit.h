@@ -4,6 +4,7 @@
 // converted into the invoice currency, the header, the counters, the despatch batch
 // write-back, the marking of the ticked movements and the voucher. A waybill stores header
 // and lines only. Returns what it wrote; the form shows messages and refreshes.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SSSFaturaService.h"
 
@@ -16,8 +17,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // One grid line as the form holds it (amounts in the line currency `pb`).
 struct SSSKayitSatiri {

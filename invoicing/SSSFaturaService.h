@@ -4,6 +4,7 @@
 // movements in the three grouping modes, the date, currency and rates of the ticked
 // movements, the collections already made for despatches, the despatches' invoice party and
 // the unit of a model or stock card. Everything runs on the read connection with bound values.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaTurleri.h"
 
 #include <QDate>
@@ -13,8 +14,6 @@
 #include <array>
 
 namespace talvo {
-
-class TDm;
 
 struct CariSecenek {
     QString cariNo, unvan;

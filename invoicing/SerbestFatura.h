@@ -2,6 +2,7 @@
 // The general invoice form: an invoice or waybill of any kind written by hand, read back and
 // browsed. The kind is the opener's and stays the form's; the reading and the walk through
 // the stored invoices live in SerbestFaturaService, the line arithmetic here.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SerbestFaturaKayit.h"
 #include "invoicing/SerbestFaturaService.h"
@@ -16,23 +17,10 @@
 #include <memory>
 #include <optional>
 
-class QAction;
-class QCheckBox;
-class QMenu;
-class QComboBox;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
 
-class CheckCombo;
 class FaturaLinkiServisi;
 using EBelgeGonderimiSonucu = EBelgeGonderimi::Sonuc;
-class GridView;
-class MemTable;
 
 class TFrmSerbestFatura : public TFBaseHareket,
                           public IslemKurAlanlari,

@@ -4,6 +4,7 @@
 // (the header read again with a lock, and refused when someone changed it meanwhile), then
 // the postings, the lines, the header, the counters and the voucher. The delete marks the
 // header, frees the movements it covered and takes back its postings and vouchers.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaDeposu.h"
 #include "invoicing/FaturaTurleri.h"
 #include "platform/Errors.h"
@@ -13,7 +14,6 @@
 
 namespace talvo {
 
-class TDm;
 struct MhsFatura;
 
 // What the form loaded. A change or a delete claims the stored invoice with its change

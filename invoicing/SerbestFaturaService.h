@@ -3,14 +3,13 @@
 // by invoice number, and the walk through the stored invoices of a kind code, ordered by date,
 // then system number. Every reading admits only invoices of accounts the user may see: any
 // other counts as a number that does not exist.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaDeposu.h"
 
 #include <QString>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 enum class Yon { Ilk, Son, Sonraki, Onceki };
 

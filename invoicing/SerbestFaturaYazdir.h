@@ -3,6 +3,7 @@
 // "Lazer" header dataset "DbBaslik"), the free format ("FaturaSerbest", query "satis") and the
 // voucher ("SerbestMahsup", query "Mahsup"). They fill a report from what the form shows; the
 // preview is the shared one.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 namespace talvo {
 
-class TDm;
 namespace report {
 class Report;
 }

@@ -2,6 +2,7 @@
 // The journal-voucher screen both kinds share: header, lines, modes, navigation, lookups,
 // rates, balancing line, save, delete, copy, print and attachments. A kind's differences are
 // its MahsupTuru and the line hooks its class overrides; loading and saving are the service's.
+#include "core/IleriBildirimler.h"
 #include "invoicing/SerbestFisService.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
@@ -9,15 +10,7 @@
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // What other screens may do with an open journal voucher (found through the registry):
 // preset it before it is shown, read and set its transaction rates.

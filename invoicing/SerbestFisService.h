@@ -4,6 +4,7 @@
 // checks, saves, deletes and copies a voucher without widgets. A save writes the voucher,
 // its pre-accounting voucher, its ledger rows with their matchings, the planned instalments
 // it carries and every counter in one write transaction.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -14,9 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 // What a member of the journal-voucher family is.
 struct MahsupTuru {

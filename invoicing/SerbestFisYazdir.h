@@ -1,15 +1,13 @@
 #pragma once
 // The journal vouchers' print and template design: the user's own template or ours, the
 // voucher's lines as dataset "Mahsup" and the debit total in words in `lb_yaziyla`.
+#include "core/IleriBildirimler.h"
 #include "invoicing/SerbestFisService.h"
 
 #include <functional>
 
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 
 // The template a print loads: the user's preference when set, else ours in Rapor/.

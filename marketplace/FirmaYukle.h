@@ -1,10 +1,8 @@
 #pragma once
 // "Firma Yükle": adds a source company database (name, server, path) to `firmalar`, as typed.
 // Tells its opener through TDm::AraOk that a row was stored.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
 

@@ -1,12 +1,10 @@
 #pragma once
 // What the card transfer, import and picture screens share: their buttons, and the one way a
 // run's failure reaches the user.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
-
-class QBoxLayout;
-class QPushButton;
-class QWidget;
 
 namespace talvo {
 

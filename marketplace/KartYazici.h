@@ -2,6 +2,7 @@
 // Model and stock cards that come from outside (another company database, a spreadsheet,
 // the Nebim sheet): the prepared statements one save reuses for every card, and the checks
 // of the codes that identify cards, made before the save writes anything.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 
@@ -16,8 +17,6 @@
 #include <map>
 
 namespace talvo {
-
-class MemTable;
 
 // A refusal of the save before anything was written: shown as its plain text.
 class KartReddi : public Error {

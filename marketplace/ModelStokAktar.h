@@ -1,6 +1,7 @@
 #pragma once
 // "Model - Stok Aktar": lists the cards of another company database by design date and
 // copies the ticked ones here under the chosen kind and special codes.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -8,15 +9,8 @@
 #include <array>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
 class RemoteReader;
 
 class TFModelStokAktar : public TFBaseForm {

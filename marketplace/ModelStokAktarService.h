@@ -3,6 +3,8 @@
 // the listing of the source's cards by design date (codes already here set aside, barcodes
 // taken here given a proposed new one) and the copy of the ticked cards with their cost and
 // station lines, written together with the barcode counter in one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -13,9 +15,7 @@
 
 namespace talvo {
 
-class MemTable;
 class RemoteReader;
-class TDm;
 
 class ModelStokAktarService {
 public:

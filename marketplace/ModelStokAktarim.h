@@ -1,17 +1,13 @@
 #pragma once
 // "Model/Stok Aktarım": model and stock cards from a workbook, read into a grid the user may
 // correct, then saved under the chosen kind.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFModelStokAktarim : public TFBaseForm {
     Q_OBJECT

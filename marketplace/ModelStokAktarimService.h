@@ -2,13 +2,12 @@
 // Model and stock cards from a spreadsheet: rows 4..N of the first sheet, fixed columns,
 // read into a table the user may correct; saved as one model card per model code and one
 // stock card per row, in reading order, after the codes were checked.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class ModelStokAktarimService {
 public:

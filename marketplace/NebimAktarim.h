@@ -2,14 +2,11 @@
 // The two Nebim screens over the program folder's stock sheet: "Nebim Aktarim (Stok)" makes
 // the cards, "Nebim Aktarim  (Giris)" the goods receipt. Both read into a read-only grid and
 // save it as a whole.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class NebimAktarimEkrani : public TFBaseForm {
     Q_OBJECT

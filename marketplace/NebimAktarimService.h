@@ -3,6 +3,8 @@
 // model and stock cards of the kind "PENYE" in the size "STD", or one goods receipt from
 // production into "TOPTAN" at zero prices. Every save checks first and writes in one
 // transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
@@ -10,9 +12,7 @@
 
 namespace talvo {
 
-class MemTable;
 class SheetReader;
-class TDm;
 
 class NebimAktarimService {
 public:

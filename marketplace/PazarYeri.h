@@ -3,24 +3,14 @@
 // details, its lines, the receipts made for it and the amounts still due. The screen has no
 // save; it browses, opens a number typed in add mode and cancels a sale with a reason.
 // Reading and the cancellation are PazarYeriBelgesiService's.
+#include "core/IleriBildirimler.h"
 #include "marketplace/PazarYeriBelgesi.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QLineEdit;
-class QMenu;
-class QTabWidget;
-class QToolButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class PazarYeriSatirlari;
 
 inline constexpr int kPazarYeriFormNo = 230300;

@@ -2,6 +2,7 @@
 // Reading marketplace order exports, despatch lists and incoming e-invoice lists into the
 // imported-row table. Every layout is fixed by column position; the layouts are data, one
 // reader walks them. Nothing here writes to the database.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 
 #include <QString>
@@ -9,9 +10,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class PazarYeriAktarimService {
 public:

@@ -3,6 +3,7 @@
 // sss_hr_detpazaryeri. This side reads them within the user's warehouses and stores, finds the
 // receipts made for the sale, works out the amounts still due and cancels a sale with a
 // reason (the only write: the header's deletion columns).
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 #include "sales/SatisBelgesi.h"
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct PazarYeriSatiri {
     int siraNo = 0;

@@ -2,23 +2,13 @@
 // "Pazar Yeri Entegre": reads a marketplace order export, a despatch list or an incoming
 // e-invoice list into one row table, lets the user match a row's product or account and
 // hands the rows to the document writers. Nothing here writes to the database.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFPazarYeriEntegre : public TFBaseForm {
     Q_OBJECT

@@ -1,17 +1,11 @@
 #pragma once
 // "Stok Eşleştir": candidate stock codes (or ledger accounts) for one imported row; the
 // code double-clicked is the dialog's result.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPazarYeriEslestir : public TFBaseForm {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #pragma once
 // The candidates of the matching dialog and the account condition the import screen's
 // lookups share: sales and purchase accounts only.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 namespace PazarYeriEslestirService {
 

@@ -4,6 +4,7 @@
 // turns one document into an invoice with its lines, its ledger row and matching row and its
 // voucher, all in one write transaction with its counters. A document already written is
 // skipped; a refused one says why and nothing of it is written.
+#include "core/IleriBildirimler.h"
 #include "invoicing/FaturaDeposu.h"
 #include "platform/Errors.h"
 
@@ -13,9 +14,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // One invoice line as the walk hands it over (amounts and quantities at two decimals).
 struct PySatir {

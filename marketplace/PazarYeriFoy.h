@@ -2,6 +2,7 @@
 // The sales slip of a marketplace document: the user's slip template (by model or by stock
 // code) filled with the document's lines, totals, its totals in TL, USD and EUR, the account's
 // balance before and after the sale and a sentence on the receipts collected.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "sales/SatisBelgesi.h"
 
@@ -9,11 +10,8 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 
 struct PazarYeriFoyVerisi {

@@ -3,14 +3,14 @@
 // priced from the user's price source, the discount limit and the prices already used on the
 // document (the per-model price memory). No widgets: the screen hands its line table and
 // state, the rules fill the table and say what the user must read.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QVariantMap>
 #include <functional>
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 struct FiyatKaynagi;
 
 class PazarYeriSatirlari {

@@ -2,12 +2,12 @@
 // The despatch work of an imported invoice, inside the invoice's transaction: a sales
 // despatch written beside a marketplace invoice, or the billed despatch repriced by the
 // invoiced lines and linked to the invoice.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "invoicing/FaturaDeposu.h"
 
 namespace talvo {
 
-class TDm;
 struct PyAyar;
 
 class PazarYeriSevk {

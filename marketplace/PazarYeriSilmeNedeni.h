@@ -1,13 +1,11 @@
 #pragma once
 // The reason asked for before a marketplace sale is cancelled: "İade" or "İptal".
+#include "core/IleriBildirimler.h"
 #include "marketplace/PazarYeriBelgesi.h"
 
 #include <QDialog>
 #include <functional>
 #include <optional>
-
-class QComboBox;
-class QPushButton;
 
 namespace talvo {
 

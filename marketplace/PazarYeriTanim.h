@@ -1,13 +1,10 @@
 #pragma once
 // "Pazar Yeri Tanım": the list of marketplaces, edited in a grid and stored as a whole.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPazarYeriTanim : public TFBaseForm {
     Q_OBJECT

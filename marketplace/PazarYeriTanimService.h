@@ -1,13 +1,12 @@
 #pragma once
 // The marketplace list (`sss_kr_py`) and a model's marketplaces (`sss_kr_modelpy`, linked to
 // the list by name only): each save replaces its rows in one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class PazarYeriTanimService {
 public:

@@ -1,13 +1,10 @@
 #pragma once
 // "Pazar Yerleri": ticks the marketplaces one model is offered on.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFPazarYerleri : public TFBaseForm {
     Q_OBJECT

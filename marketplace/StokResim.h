@@ -1,16 +1,13 @@
 #pragma once
 // "Stok Resimleri": six marketplace pictures for each colour of one model, recorded and
 // sent to the company's web host.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFStokResim : public TFBaseForm {
     Q_OBJECT

@@ -2,14 +2,13 @@
 // The marketplace pictures of a model's colours: six file paths per colour kept in
 // `sss_kr_renkpy` (a model's rows replaced as a whole in one transaction), then every chosen
 // file sent to the company's web host under a name made of model, colour and slot.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class StokResimService {
 public:

@@ -1,17 +1,13 @@
 #pragma once
 // The messenger's main window "talvo.mesaj": the other users with the messages they sent to
 // the current user, refreshed every minute, the new-message alert, and the conversations.
+#include "core/IleriBildirimler.h"
 #include "messenger/MesajForm.h"
 #include "platform/MemTable.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
-
-class QGroupBox;
-class QPlainTextEdit;
-class QTableWidget;
-class QTimer;
 
 namespace mesaj {
 

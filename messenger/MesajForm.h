@@ -1,15 +1,11 @@
 #pragma once
 // The conversation with one other user: both directions by date and time, the partner's
 // messages marked seen when loaded, and new messages sent from the memo.
+#include "core/IleriBildirimler.h"
 #include "messenger/MesajService.h"
 #include "platform/MemTable.h"
 
 #include <QDialog>
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace mesaj {
 

@@ -3,6 +3,7 @@
 // installment), totals them by the chosen plan, shows the customer and mirrors the lines on
 // the customer display. The receipt itself is a HizliSatisFisi; the reads are
 // HizliSatisService's.
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisArayuz.h"
 #include "pos/HizliSatisBelge.h"
 #include "pos/HizliSatisFisi.h"
@@ -13,14 +14,7 @@
 
 #include <QStringList>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFHizliSatis : public TFBaseHareket, public HizliSatisArayuz {
     Q_OBJECT

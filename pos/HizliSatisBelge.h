@@ -4,11 +4,11 @@
 #include <QList>
 #include <QString>
 
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisTuru.h"
 
 namespace talvo {
 
-class TDm;
 class HizliSatisFisi;
 
 class HizliSatisBelgeService {

@@ -2,18 +2,13 @@
 // The exchange dialog: the goods a customer brings back inside a sale, each scanned item a
 // line at today's cash and installment prices. "TAMAM" replaces the sale's exchange lines
 // with the dialog's; "ÇIKIŞ" leaves them as they were.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "pos/HizliSatisPenceresi.h"
 #include "pos/UrunSatirlari.h"
 
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
 class HizliSatisArayuz;
 
 class TFHizliSatisDegisim : public HizliSatisPenceresi, public UrunBasligi {

@@ -1,11 +1,12 @@
 #pragma once
 // The goods an exchange takes back inside a sale, stored as a fast-sale return linked to
 // the sale; written by the sale's save inside its transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
 
-class TDm;
 class HizliSatisFisi;
 
 // Writes the sale's exchange lines as a return with `satishareketno` = `satisNo` and

@@ -2,14 +2,10 @@
 // The five touch dialogs both tills share: amount keypad, payment type, installment count,
 // receipt date and POS bank. Each is shown by its caller and gives its result back only on
 // OK or Enter; the ones that change the receipt write into the till's interface.
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisPenceresi.h"
 
 #include <optional>
-
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace talvo {
 

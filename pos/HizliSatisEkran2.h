@@ -2,15 +2,13 @@
 // The customer display: a borderless window on the monitor that faces the customer,
 // mirroring the lines of the receipt being rung up. One hidden instance lives from its first
 // use to the end of the program; the tills fill it.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 #include <QString>
 
-class QListWidget;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class HizliSatisFisi;
 
 class TFHizliSatisEkran2 : public QDialog {

@@ -4,6 +4,7 @@
 // change rewrites all of it under the sale's own number. Also the card payment numbers and
 // the instalment schedule. No widgets: the till calls it, and so do the tests.
 #include "core/DegisiklikDenetimi.h"
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "pos/HizliSatisFisi.h"
 #include "platform/Dialogs.h"
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 class HizliSatisKayitService {
 public:

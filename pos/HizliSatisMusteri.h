@@ -1,16 +1,11 @@
 #pragma once
 // The retail customer card: a new store customer or a correction of one. A save hands the
 // card number back to the till that opened it.
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisMusteriService.h"
 #include "pos/HizliSatisPenceresi.h"
 
 #include <functional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace talvo {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The retail customer cards (om_kr_musteri): numbers "P" + six digits from the counter
 // "MusteriKartNo", each with its own pre-accounting account "125.01." + five digits.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct MusteriKarti {
     QString kartNo;   // six digits, without "P"

@@ -2,13 +2,13 @@
 // The reload of a stored retail sale or return into the till's receipt (KayitOku): header, customer,
 // payments, lines as stored, instalments and the exchange lines. Only sales of the user's
 // warehouses are found.
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisTuru.h"
 
 #include <QString>
 
 namespace talvo {
 
-class TDm;
 class HizliSatisFisi;
 
 class HizliSatisOkuService {

@@ -1,6 +1,8 @@
 #pragma once
 // The reads of the till: prices, customers, POS devices, salespeople, rates, pictures and the
 // stock lookups. No widgets; both tills and their dialogs call it.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -9,7 +11,6 @@
 
 namespace talvo {
 
-class TDm;
 class HizliSatisFisi;
 
 // Where the till's prices come from (the user's preferences).

@@ -2,23 +2,16 @@
 // The product inquiry of the tills: what a scanned item is, what it costs in every price
 // list and how much of it and of its colours and sizes is in this store and elsewhere. A
 // double-click on a colour row hands its barcode back to the till that opened it.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "pos/HizliSatisPenceresi.h"
 #include "pos/UrunSatirlari.h"
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-
 namespace talvo {
 
-class GridView;
 class HizliSatisArayuz;
-class TDm;
 
 class HizliSatisUrunSorgulaService {
 public:

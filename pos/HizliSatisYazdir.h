@@ -2,6 +2,7 @@
 // The printed retail slip of a sale: its lines grouped by sales account, unit price and VAT
 // rate, the net amounts, the VAT and the total in words, and the payment lines; shown in the
 // print preview on the template "FaturaPerakende".
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "pos/HizliSatisTuru.h"
 
@@ -9,11 +10,8 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 class TFOnizleme;
 class HizliSatisFisi;
 

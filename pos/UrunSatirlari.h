@@ -2,18 +2,12 @@
 // What the till, the exchange dialog and the product inquiry share on screen: the line grid's
 // columns ("Ürün" ... "TTutar" with their sums) and the scanned product's header (barcode
 // edit, search button, the labels and the picture).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <optional>
 
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-
 namespace talvo {
-
-class GridView;
 
 // The columns of a till line grid: "Ürün", "Miktar", "PFyt", "TFyt", "PTut", "TTutar".
 void satirSutunlariniKur(GridView* grid);

@@ -3,6 +3,7 @@
 // measurements, variants and assortment chosen, the washing template and three pictures of its
 // own; copy from another model and the printed sheet. Opened by the model card with presets;
 // the per-size and variant forms reach it through DikimTalimatiArayuzu.
+#include "core/IleriBildirimler.h"
 #include "production/DikimTalimatiService.h"
 #include "products/DikimTalimatiArayuzu.h"
 #include "shell/BaseHareket.h"
@@ -10,15 +11,8 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QToolButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class TFOnizleme;
 
 class TFDikimTalimati : public TFBaseHareket, public DikimTalimatiArayuzu {

@@ -3,6 +3,7 @@
 // measurements, variants and assortment of the instruction, saving under the drawn number,
 // deleting only the instruction's own rows, the model's instructions in order, and the copy
 // of another model's instruction.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // A size with its position and quantity (assortment patterns, the kind's sizes, stored rows).
 struct DikimBeden {

@@ -1,20 +1,13 @@
 #pragma once
 // "Fasoncu Onay": the station movements waiting for their subcontractor's approval in a
 // period, grouped by movement, currency and unit price; "Kaydet" releases the ticked ones.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <QDate>
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
-class TDm;
 
 class FasonOnayService {
 public:

@@ -1,21 +1,14 @@
 #pragma once
 // "FASONCU KART": the subcontractor card with its attribute rows, the figures of the current
 // year and the door to the stations it serves. Reading and writing are FasoncuService's.
+#include "core/IleriBildirimler.h"
 #include "production/FasoncuService.h"
 #include "shell/BaseHareket.h"
 
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmFasoncu : public TFBaseHareket {
     Q_OBJECT

@@ -1,11 +1,8 @@
 #pragma once
 // The stations a subcontractor serves for each kind: the kind's other stations on the left,
 // the subcontractor's on the right, moved by dragging; "Tamam" stores the kind's rows.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QComboBox;
-class QListWidget;
-class QPushButton;
 
 namespace talvo {
 

@@ -1,6 +1,7 @@
 #pragma once
 // "FASONCU MALIYET": what the finished quantity of each station line costs at its own unit
 // price, by subcontractor and station; every currency totalled on its own.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <QDate>
@@ -8,13 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QCheckBox;
-class QLineEdit;
-
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct FasoncuMaliyetFiltresi {
     std::optional<QPair<QDate, QDate>> tarih;

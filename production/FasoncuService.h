@@ -1,6 +1,7 @@
 #pragma once
 // Subcontractor cards without widgets: the card with its attribute rows, the stations it
 // serves per kind, its figures of the current year, and the exit date of a station movement.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct FasoncuKart {
     QString kod, unvan, cariNo, calisanSayisi, semtIl, resimYolu;

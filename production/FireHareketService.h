@@ -4,6 +4,7 @@
 // checked increment inside the save, never past what is left on the line; a change takes the
 // stored quantities off and puts the new ones on in one transaction. A form changes and
 // deletes only the documents its own kind wrote.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 #include "production/UretimSatiri.h"
 
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct FireSatiri : UretimSatiri {};
 

@@ -2,23 +2,14 @@
 // "Gerçekleşen Üretim" and "Üretim Fire Hareketleri": what production did in a period and
 // the station waste with its ratios. Both share the period choice and keep their users'
 // column choice of the main grid.
+#include "core/IleriBildirimler.h"
 #include "production/GerceklesenUretimService.h"
 #include "shell/RaporDialog.h"
 
 #include <QDate>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // The period choice of the production overviews: "Tarih" with the two dates, "Son" days,
 // "Son Ay"; the query always reads the two date boxes.

@@ -2,14 +2,13 @@
 // Realised production and the station waste of a period without widgets: the summary by
 // station or warehouse and kind, its drill-down per model, the seven key figures, and the
 // waste lines with their two ratios per model. Both read only.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // The key figures of a period; a period without rows gives zeros.
 struct UretimRakamlari {

@@ -1,6 +1,7 @@
 #pragma once
 // "Görev Listesi": the logged-in user's production tasks; completing ticked tasks, the materials
 // of a task with its model's picture, and a reservation or purchase order from ticked materials.
+#include "core/IleriBildirimler.h"
 #include "purchasing/AraOK.h"
 #include "production/GorevListesiService.h"
 #include "shell/BaseForm.h"
@@ -9,14 +10,7 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFGorevListesi : public TFBaseForm {
     Q_OBJECT
@@ -38,7 +32,6 @@ public:
     void BtnSiparisClick();
     void BtnAnaListeClick();
     void BtnDetayListeClick();
-
 
 protected:
     void FormShow() override;

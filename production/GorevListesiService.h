@@ -2,6 +2,7 @@
 // The user's production tasks: listing, completing the ticked ones in one transaction, the
 // materials a task concerns with stock, need and what is already reserved or ordered, and the
 // reservation or purchase order made from ticked materials for the task whose materials are shown.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct ListeGorevi {
     QString tip, modelKod, unsur, sysKullanici;

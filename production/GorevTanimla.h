@@ -1,18 +1,14 @@
 #pragma once
 // "Görev Tanımla": the tasks of one production order per element, with the responsible station
 // and user; "KAYDET" replaces the order's stored set. Reading and writing are GorevTanimlaService's.
+#include "core/IleriBildirimler.h"
 #include "production/GorevTanimlaService.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFGorevTanimla : public TFBaseForm {
     Q_OBJECT

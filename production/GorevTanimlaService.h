@@ -1,6 +1,7 @@
 #pragma once
 // The tasks of one production order: the fixed elements and the automatic templates, the
 // stored set merged by element, and the whole set replaced by a save.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct GorevAnahtari {
     QString tip, modelKod;

@@ -1,11 +1,8 @@
 #pragma once
 // "Gramaj Hesaplama": the net weight of one piece for a raw-material row of the model card;
 // the result stored goes back to the card as `Gramaj`.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The net weight of one piece of a raw-material element: width × length × weight per area ÷
 // pieces, kept per model and element with the four inputs it came from.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct GramajGirdisi {
     QString en, boy, gr, isAdedi;   // as typed

@@ -1,20 +1,14 @@
 #pragma once
 // "Günlük Bakım": sixteen panels of orders, cut pieces, receipts and sales for yesterday,
 // today, this week and last week; a click on a panel lists its models and stock codes.
+#include "core/IleriBildirimler.h"
 #include "production/GunlukBakimService.h"
 #include "shell/BaseForm.h"
 
 #include <QHash>
 #include <memory>
 
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFGunlukBakim : public TFBaseForm {
     Q_OBJECT

@@ -2,13 +2,12 @@
 // The daily activity overview without widgets: orders into production, cut pieces, receipts
 // from production and sales of yesterday, today, this week and last week (weeks run from
 // Sunday to Saturday), as a model count and a total, and the lines behind each figure.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class GunlukBakimService {
 public:

@@ -2,6 +2,7 @@
 // What the station and waste documents print, without widgets: the slip's data ("IstQ"),
 // the models with their pictures, colours and sizes; the barcode and washing label records.
 // The data comes from the program: the templates hold no database connection.
+#include "core/IleriBildirimler.h"
 #include "products/EtiketService.h"
 
 #include <QImage>
@@ -11,8 +12,6 @@
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 namespace report {
 class Report;
 }

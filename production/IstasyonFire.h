@@ -2,15 +2,13 @@
 // The station waste forms "FIRE" and "FIRE FIYATLI": one implementation, the differences of
 // the priced form (account, prices, invoice state) in a row of their own. Loading, saving and
 // deleting are FireHareketService's.
+#include "core/IleriBildirimler.h"
 #include "production/FireHareketService.h"
 #include "production/UretimHareketFormu.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // What the priced form does differently.
 struct FireTuru {

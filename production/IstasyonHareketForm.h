@@ -4,22 +4,14 @@
 // of production-order or station lines are taken through the station selection dialog; each
 // line passes its quantity on to its source. Loading, saving and deleting are
 // IstasyonHareketService's.
+#include "core/IleriBildirimler.h"
 #include "production/IstasyonHareketService.h"
 #include "production/UretimHareketFormu.h"
 
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QMenu;
-class QComboBox;
-class QLineEdit;
-class QToolButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 namespace report {
 class Report;
 }

@@ -6,6 +6,7 @@
 // and takes the new ones in one transaction, so a failed or retried save counts every quantity
 // once, and a line keeps at least what later documents hold of it. A screen changes and
 // deletes only the movements its own kind of screen wrote.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 #include "production/UretimSatiri.h"
 
@@ -16,8 +17,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct IstasyonSatiri : UretimSatiri {
     double bMiktar = 0, fireMiktar = 0, fasonBirimFiyat = 0;

@@ -1,16 +1,12 @@
 #pragma once
 // "İstasyon Sarf": the materials each stock card of a model consumes per station and piece,
 // opened by the model card's "Sarf Malzemeleri". Reading and writing are IstasyonSarfService's.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFIstasyonSarf : public TFBaseRaporDialog {
     Q_OBJECT

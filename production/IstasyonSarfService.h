@@ -2,14 +2,14 @@
 // Consumption per station: which material stock card each stock card of a model consumes at
 // which station and how much per piece; the stored rows of a model, or a proposal from its
 // cost sheet matched by colour.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct IstasyonSarfSatiri {
     QString stokKod, istasyon, sarfModelKod, sarfStokKod, stokUnvan, renk;

@@ -4,6 +4,8 @@
 // the station before, of the same station for a transfer, of the last station for finished
 // goods, or of one subcontractor for waste), and the checks a station document makes before
 // it takes a line (consumption stock, unfinished tasks, subcontractor approval).
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct IstasyonSecimi {
     QString gCins, gIstasyonNo, gFasoncuKod, depokod, Tip, Durum;

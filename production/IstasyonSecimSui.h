@@ -2,19 +2,13 @@
 // "İstasyon Seçim": the open source lines a station, waste or receipt document may take; the
 // user types the quantities (or copies the open ones), may move a line to another colour and
 // size, and "TAMAM" hands the lines over to the caller through the receiver of its Tip.
+#include "core/IleriBildirimler.h"
 #include "production/IstasyonSecimService.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QAction;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFIstasyonSecimSui : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,16 +2,13 @@
 // "İstasyon Takip": the production orders of the chosen filters through the first six stations
 // of their route, to the receipt and its realised cost; printed through the preview or written
 // to the workbook IstasyonTakip.xlsx. The lines are IstasyonTakipService's.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
 
-class MemTable;
 class TUretimRaporFiltresi;
 
 class TFIstasyonTakip : public TFBaseRaporDialog {

@@ -3,6 +3,7 @@
 // first six stations of its model's route it reached (quantity, first date, planned date,
 // days, subcontractor), its receipts and the realised cost of what was received; and the
 // workbook of those lines.
+#include "core/IleriBildirimler.h"
 #include "production/UretimRaporFiltresi.h"
 
 #include <QDate>
@@ -13,9 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class IstasyonTakipService {
 public:

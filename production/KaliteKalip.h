@@ -1,16 +1,12 @@
 #pragma once
 // "Kalite Kontrol Kalıplar": the quality templates of a kind, edited as a grid of elements and
 // stored in one go with "Tamam". Reading and writing are KaliteKalipService's.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 #include <memory>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFKaliteKalip : public QDialog {
     Q_OBJECT

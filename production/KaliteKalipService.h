@@ -1,13 +1,13 @@
 #pragma once
 // Quality templates per kind: named lists of quality elements with their default, unit,
 // mandatory flag and accepted bounds. A template lives as long as it has rows.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 struct KaliteKalipSatiri {
     QString unsur, birim;

@@ -2,19 +2,13 @@
 // "KALİTE KONTROL ONAY FORMU": received goods (Tip 0) or goods at their model's last station
 // (Tip 1) of a date range, one item measured against its model's quality values and stored
 // with a quality barcode, and the control sheet. Reading and writing are KaliteKontrolService's.
+#include "core/IleriBildirimler.h"
 #include "production/KaliteKontrolService.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QCheckBox;
-class QDateEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFKaliteKontrolOnay : public TFBaseForm {
     Q_OBJECT

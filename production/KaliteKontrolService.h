@@ -2,6 +2,7 @@
 // Quality-control approval without widgets: the received goods of a date range whose model
 // has a quality template, the elements to measure for one item, and the control stored with a
 // quality barcode that never repeats.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -9,9 +10,6 @@
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // One listed item; (kalipKod, tabloAdi, hareketNo, siparisNo, kod) identify it.
 struct KaliteKalemi {

@@ -2,20 +2,13 @@
 // "KESIM FORMU": one cutting job of a model with its lines per fabric and colour, garni
 // documents linked to their main document, the print with the garni documents after it.
 // Reading and writing are KesimService's.
+#include "core/IleriBildirimler.h"
 #include "production/KesimService.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFKesim : public TFBaseHareket {
     Q_OBJECT

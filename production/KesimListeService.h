@@ -1,12 +1,11 @@
 #pragma once
 // The read-only lists around cutting: the lines of the cutting documents by status and garni
 // flag, and the cutting-station movements with and without their consumption slip.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class KesimListeService {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting documents without widgets: the line and header computations, loading, saving under
 // the drawn number, deleting, the garni documents of a main document and the print data.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -11,9 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct KesimSatiri {
     int siraNo = 0;

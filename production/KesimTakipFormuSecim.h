@@ -1,14 +1,12 @@
 #pragma once
 // "Kesim Takip Formu Seçim": the open main cutting documents; "TAMAM" or a double click
 // hands the chosen document's number back in `hno`.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFKesimTakipFormuSecim : public TFBaseRaporDialog {
     Q_OBJECT

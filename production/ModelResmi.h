@@ -2,12 +2,12 @@
 // The model's picture for a printed sheet: from the local picture folder by the card's picture
 // name, or from the web folder by the model's first kiosk picture; the placeholder of the
 // program folder whenever there is none or fetching it fails.
+#include "core/IleriBildirimler.h"
+
 #include <QImage>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 namespace uretim {
 

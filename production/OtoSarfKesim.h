@@ -1,17 +1,12 @@
 #pragma once
 // "Oto Sarf Kesim": cutting-station movements still without a consumption slip, or the
 // consumption slips made for a model.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFOtoSarfKesim : public TFBaseForm {
     Q_OBJECT

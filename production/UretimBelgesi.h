@@ -3,6 +3,7 @@
 // their neighbours, the account look-up within the user's rights, the guards of "Değiştir",
 // and the one way a save or a delete reports its refusal or failure.
 #include "core/BelgeGezinti.h"
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -13,14 +14,7 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
-class QWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
-class TDm;
 
 namespace uretim {
 

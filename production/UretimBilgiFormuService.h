@@ -2,12 +2,12 @@
 // The production information sheet of a stored production order: the model's data, the
 // cutting matrix of colours and sizes with totals and meterage, the main fabric's TL price, the
 // cost sheet's lists and the sewing costs, as the named texts of the sheet.
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct UretimBilgiFormu {
     QString modelKod, cariUnvan;

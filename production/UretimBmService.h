@@ -3,13 +3,13 @@
 // order lines from the live station lines with their "U-" origin, station lines from the live
 // later station lines, receipts from production and defective-goods receipts with their "I-"
 // origin. Set-based, in one transaction; a cancel rolls it back.
+#include "core/IleriBildirimler.h"
+
 #include <QChar>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 class UretimBmService {
 public:

@@ -1,13 +1,10 @@
 #pragma once
 // "Üretim Emri Bm Update" and "UMG BM Update": rebuild the finished quantities of the
 // production order lines or the station lines, listing the lines updated.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
-
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 
 namespace talvo {
 

@@ -2,18 +2,12 @@
 // "Üretim Hareket Düzeltme": the live station lines of one production order, their quantities
 // corrected and the ticked rows written back through the production line's takes and
 // give-backs, so a line's source follows it. The subcontract price is only shown.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
-class TDm;
 
 class UretimDuzeltmeService {
 public:

@@ -2,6 +2,7 @@
 // "URETIM EKSTRE": the production statement. Filters over the production movement view, the
 // grouping and the order; "Yazdır" fills the statement and shows it in the print preview,
 // "Düzenle" opens the template. Other screens use it without showing it (hazirla).
+#include "core/IleriBildirimler.h"
 #include "production/UretimEkstreService.h"
 #include "production/UretimRaporFiltresi.h"
 #include "shell/RaporDialog.h"
@@ -9,11 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
-
 namespace talvo {
-
-class MemTable;
 
 // The filter controls are the panel's, under the form's names (its openers set them).
 class TFrmUretimEkstre : public TFrmMizanRapor, public UretimRaporKontrolleri {

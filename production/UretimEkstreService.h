@@ -2,6 +2,7 @@
 // The production statement without widgets: the rows of the production movement view for
 // the chosen filters, by stock card, colour or model, with the remaining quantity, the average
 // unit price and the fabric measure of the model's main raw material.
+#include "core/IleriBildirimler.h"
 #include "production/UretimRaporFiltresi.h"
 
 #include <QDate>
@@ -12,9 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 enum class EkstreGrubu { Model, Stok, Renk };
 enum class EkstreSirasi { KodNo, Tarih, Istasyon, Fasoncu };

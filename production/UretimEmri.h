@@ -2,6 +2,7 @@
 // The production order "URETIM EMRI": header, lines in `mt`, the open-sales-order list beside
 // the header and the line sources (sales-order and stock-code pickers, cutting documents,
 // stock cards, the model card). Loading, saving and deleting are UretimEmriService's.
+#include "core/IleriBildirimler.h"
 #include "production/UretimEmriService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -9,17 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QDialog;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmUretimEmri : public TFBaseHareket, public SatirSayanAlici {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // accessories on hand). A save follows the house's steps: checks before anything is written,
 // then the order, the closing of its cutting document and the marking of the sales-order
 // lines it covers in one write transaction, the number drawn inside it.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -13,8 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct UretimEmriSatiri {
     int siraNo = 0;

@@ -3,6 +3,7 @@
 // line table and its grid, and what the station selection dialog writes through (the
 // receiver); the line checks, the number field's loading and the navigation. Members give
 // their service's numbers.
+#include "core/IleriBildirimler.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/UretimSatiri.h"
 #include "shell/BaseHareket.h"
@@ -14,12 +15,6 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
-
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QToolButton;
-class QVBoxLayout;
 
 namespace talvo {
 

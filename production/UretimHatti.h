@@ -7,6 +7,7 @@
 // more than was taken, and touches the line's header so that two saves on one source take
 // turns.
 #include "core/DegisiklikDenetimi.h"
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include "platform/Database.h"
@@ -20,8 +21,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // A production save or delete refused: the exact message and the control that gets the
 // focus (may be empty). Thrown before the transaction by the checks, or inside it by a

@@ -2,20 +2,13 @@
 // "Üretim Kapatma": the production orders per model, open, closed or all, with the estimate and
 // the realised total; a double click opens the closing approval. "Üretim Kapatma Onay": the
 // realised cost of one order and model, corrected and closed, deleted or printed.
+#include "core/IleriBildirimler.h"
 #include "production/UretimKapatmaService.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFUretimKapatmaOnay : public TFBaseForm {
     Q_OBJECT

@@ -3,6 +3,8 @@
 // estimate, the realised cost of an order and model (stations, then the cost sheet's groups)
 // in a display currency, the closing and its deletion. A closing marks and stores one model
 // only; the order's amount is always the sum of its models' stored closings.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -11,9 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 enum class KapatmaSecenegi { Kapanmayan, Kapatilan, Tumu };
 

@@ -1,18 +1,12 @@
 #pragma once
 // "Üretim Kesim": the lines of the cutting documents, open or closed, main or garni ones; the
 // columns are chosen per user and a double click opens the cutting document.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFUretimKesim : public TFBaseForm {
     Q_OBJECT

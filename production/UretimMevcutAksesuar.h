@@ -1,16 +1,12 @@
 #pragma once
 // "Mevcut Aksesuar": what the order's pieces of a model need of each accessory of its cost
 // sheet ("ÖMiktar") against what is on hand.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFUretimMevcutAksesuar : public TFBaseForm {
     Q_OBJECT

@@ -2,16 +2,13 @@
 // "URETIM MIZAN": the production trial balance. The shared filter panel, the grouping, the
 // model breakdown and the waste choice; "Yazdır" shows the report in the preview with its
 // PDF, spreadsheet, web page and XML outputs. The rows are UretimMizanService's.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-
 namespace talvo {
 
-class MemTable;
 class TUretimRaporFiltresi;
 
 class TFrmUretimMizan : public TFrmMizanRapor {

@@ -2,15 +2,13 @@
 // The production trial balance without widgets: the movement view totalled by one of twelve
 // dimensions, optionally broken down by model, with the quantity still in work and the unit
 // cost of the finished quantity.
+#include "core/IleriBildirimler.h"
 #include "production/UretimRaporFiltresi.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct UretimMizanSecimi {
     int grup = 0;        // index of gruplar()

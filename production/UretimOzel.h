@@ -2,6 +2,7 @@
 // "URETIM OZEL": the production overview. Filters, "Yenile", the grid of open work with its
 // per-currency amount sums, the column chooser, the workbook export and the doors to the
 // documents behind a row. The result is UretimOzelService's.
+#include "core/IleriBildirimler.h"
 #include "production/UretimOzelRaporService.h"
 #include "production/UretimOzelService.h"
 #include "shell/RaporDialog.h"
@@ -9,16 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
-class MemTable;
 
 class TFUretimOzel : public TFBaseRaporDialog {
     Q_OBJECT

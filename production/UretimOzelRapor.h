@@ -2,20 +2,14 @@
 // "Üretim Özel Rapor": the printed special report of the production overview. Four pick
 // lists filled from the overview's last result, a quantity range, the picture sheet and the
 // grouping; "YAZDIR" previews, "DÜZENLE" opens the template that "YAZDIR" would use.
+#include "core/IleriBildirimler.h"
 #include "production/UretimOzelRaporService.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
-class MemTable;
 
 class TFRUretimOzel : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,15 +2,13 @@
 // The production special report without widgets: the open work of the station lines and the
 // production-order lines at line level (1) or per document and model (3), narrowed by the
 // values picked from the overview's last result, ordered and templated by the grouping.
+#include "core/IleriBildirimler.h"
 #include "production/UretimOzelService.h"
 
 #include <QHash>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // What the overview hands over: typed values of its last refresh, never SQL text.
 struct UretimOzelDevir {

@@ -2,6 +2,8 @@
 // The production overview without widgets: every station line and production-order line with
 // work still open, by line or by model, filtered by typed values, with the station's sequence
 // label, the model's order count and the root order's date computed once per key.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -11,9 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct UretimOzelFiltresi {
     std::optional<QPair<QDate, QDate>> tarih, planlanan;

@@ -4,6 +4,8 @@
 // models and stock cards, the station list with the two production entries first and the
 // special-code, theme, season and category lists. What is ticked becomes conditions whose
 // every value is a parameter. The settings are the form's (control names, Rapor<user>.ini).
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -13,14 +15,7 @@
 #include <QWidget>
 #include <optional>
 
-class QCheckBox;
-class QGridLayout;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
-class TDm;
 
 // What the ticked filters ask for; a filter not ticked stays empty.
 struct UretimRaporKosulu {

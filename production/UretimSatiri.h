@@ -1,6 +1,7 @@
 #pragma once
 // What the station and the waste documents store alike: the header columns and the line
 // columns both tables have, read one way.
+#include "core/IleriBildirimler.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 namespace talvo {
 
 class SqlQuery;
-class TDm;
 
 struct UretimBasligi {
     qint64 no = 0;

@@ -2,21 +2,13 @@
 // "Üretim Takip": the production orders of a model, a stock card or one order; a double click
 // shows where their goods went (station movements, then receipts from production with the
 // running finished quantity). The upper grid's columns are chosen per user.
+#include "core/IleriBildirimler.h"
 #include "production/UretimTakipService.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFUretimTakip : public TFBaseForm {
     Q_OBJECT

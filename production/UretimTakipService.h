@@ -2,14 +2,14 @@
 // Production tracking without widgets: the orders of a model, a stock card or one order
 // (upper list), and for one of them the station movements and the receipts from production
 // that took its goods (lower list, station lines first, receipts with their running total).
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 enum class TakipModu { Model, Stok, UretimEmri };
 

@@ -1,14 +1,12 @@
 #pragma once
 // "Asorti Barkod Kalıpları": the list of assortment templates; a double click opens the
 // lines of one.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFAsortiBarkodKaliplari : public TFBaseForm {
     Q_OBJECT

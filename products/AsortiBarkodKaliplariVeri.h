@@ -1,13 +1,11 @@
 #pragma once
 // "Asorti Barkod Kaliplari Veri": the sizes and pieces of one assortment template.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFAsortiBarkodKaliplariVeri : public TFBaseForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #pragma once
 // Assortment barcodes of a model: one per colour of the model's stock cards and template.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 class AsortiBarkodService {
 public:

@@ -1,13 +1,12 @@
 #pragma once
 // Assortment barcode templates (a pack of sizes with pieces per size) and their lines.
 // The list is saved by change: a row someone else added meanwhile is never dropped.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class AsortiKalipService {
 public:

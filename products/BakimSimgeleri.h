@@ -2,11 +2,12 @@
 // The textile-care symbols of the washing-instruction templates, drawn by us: one drawing
 // per stored character code (the codes stay as they always were, so stored templates keep
 // their meaning). Palettes, labels, the picker and prints draw through these.
+#include "core/IleriBildirimler.h"
+
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QString>
 
-class QPainter;
 class QRectF;
 
 namespace talvo {

@@ -1,13 +1,12 @@
 #pragma once
 // Reading and writing a bank with its branches; the branches are rewritten as a whole.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class BankaSubeService {
 public:

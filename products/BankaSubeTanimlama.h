@@ -1,13 +1,11 @@
 #pragma once
 // A bank and its branches on one card; the branch grid has a filter row.
+#include "core/IleriBildirimler.h"
 #include "products/TanimKart.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmBankaSubeTanimlama : public TFTanimKart {
     Q_OBJECT

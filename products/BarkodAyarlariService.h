@@ -1,11 +1,11 @@
 #pragma once
 // The barcode settings of the company (type, country code, company code in sispar2): read,
 // checked and written, and then used at once by this session's barcode numbering.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct BarkodAyarlari {
     QString tip, ulkeKodu, firmaKodu;

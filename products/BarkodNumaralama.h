@@ -2,6 +2,7 @@
 // The one numbering of every barcode the system makes (stock, assortment, serial and quality):
 // CODE128 or EAN-13 by the company's settings, numbered from the kind's counters. Counters
 // are drawn inside the caller's write transaction, so two workstations never share a number.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QChar>
@@ -9,8 +10,6 @@
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 // A barcode that cannot be made (unknown type, numbers used up, already stored): the screen
 // shows the message as it is once the transaction is rolled back.

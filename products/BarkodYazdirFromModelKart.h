@@ -2,20 +2,13 @@
 // TFRBarkodYazdirFromModelKart: barcode and washing labels of one model's rows. The caller
 // sets the fields below by name (setProperty) before showing it; the composition texts of
 // the washing labels come as "HamMadde"/"HamMaddeEng" or, without them, from the model.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "products/EtiketService.h"
 #include "shell/BaseForm.h"
 
-class QAction;
-class QCheckBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFRBarkodYazdirFromModelKart : public TFBaseForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The per-size forms of a sewing instruction: TFOlcuBedenGiris (a measurement point's value
 // per size) and TFVaryantBedenAdet (a variant value's pieces per size, "VARYANT BEDEN ADET").
 // "TAMAM" replaces the instruction's rows of the key and closes, "ÇIKIŞ" closes.
+#include "core/IleriBildirimler.h"
 #include "products/BedenGirisService.h"
 #include "shell/BaseForm.h"
 
@@ -10,8 +11,6 @@
 namespace talvo {
 
 class DikimTalimatiArayuzu;
-class GridView;
-class MemTable;
 
 class TFBedenGiris : public TFBaseForm {
     Q_OBJECT

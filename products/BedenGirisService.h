@@ -3,13 +3,13 @@
 // (sss_kr_dikimbeden) or a variant value's pieces per size (sss_kr_dikimbedenadet). The size
 // rows come from the instruction's assortment or the kind's sizes; stored values go to the
 // row of the same size name.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
 
 class DikimTalimatiArayuzu;
-class TDm;
-class MemTable;
 
 struct BedenGirisAnahtari {
     bool adet = false;          // false: measurements (Olcu), true: pieces (Varyant, Renk)

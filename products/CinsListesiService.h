@@ -1,13 +1,12 @@
 #pragma once
 // The three per-kind lists of the sewing instructions, stored whole: the sizes of a kind in
 // their order, its variant names (both numbered) and its measurement points.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 enum class CinsListesi { Beden, Varyant, OlcuBirimi };
 

@@ -2,15 +2,13 @@
 // The per-kind lists: sizes ("BEDEN ÖLÇÜLERİ"), variant names ("VARYANTLAR") and measurement
 // points ("ÖLÇÜ BİRİMLERİ") of every kind in one grid; "TAMAM" replaces the stored list and
 // closes, "ÇIKIŞ" closes.
+#include "core/IleriBildirimler.h"
 #include "products/CinsListesiService.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFCinsListesi : public TFBaseForm {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 // Properties of one kind: flags, barcode settings, default ledger accounts, the cost
 // template and the quality criteria. "KAYDET" writes everything in one transaction.
+#include "core/IleriBildirimler.h"
 #include "products/CinsNitelikleriService.h"
 #include "shell/BaseForm.h"
 
@@ -13,9 +14,6 @@
 #include <array>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFCinsNitelikleri : public TFBaseForm {
     Q_OBJECT

@@ -2,14 +2,13 @@
 // Everything of one kind that is not its code, title, attributes or stations: flags,
 // barcode settings, default ledger accounts, the cost template (sss_kr_cinsmaliyet) and
 // the quality criteria (sss_kr_cinskalite). One save writes all of it in one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class CinsNitelikleriService {
 public:

@@ -2,13 +2,12 @@
 // Kinds, their attributes and stations: reading the three lists for the kinds screen, the
 // saves of its pages and the guarded deletions. Every check that refuses input returns the
 // message to show; the saves run the same checks again and throw it.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class CinsService {
 public:

@@ -3,11 +3,11 @@
 // with the fields ModelKod, Miktar, ListeFiyat, BCode, BirimFiyat, Iskonto, IskTutar, Tutar,
 // KdvOran, KdvTutar, TopTutar, SiraNo), its flags, account, currency and mode. The document
 // forms implement it; the dialogs never reach a form any other way.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
 
 class DocumentLines {
 public:

@@ -2,12 +2,10 @@
 // The old-prices popup (TFMessageBox): the caller fills `mt` with earlier prices in the
 // order to list them; a double click hands the row's price back through TDm::TFGBF and
 // TDm::AraOk.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFMessageBox : public TFBaseForm {
     Q_OBJECT

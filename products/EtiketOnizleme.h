@@ -1,6 +1,7 @@
 #pragma once
 // What the label screens share around their records: the progress window with cancel of
 // a long run and the preview of a filled template.
+#include "core/IleriBildirimler.h"
 #include "products/EtiketService.h"
 
 #include <QList>
@@ -8,10 +9,6 @@
 #include <QString>
 #include <functional>
 #include <utility>
-
-class QMenu;
-class QObject;
-class QWidget;
 
 namespace talvo {
 

@@ -3,15 +3,14 @@
 // record per label (the report's "frxDBDataset1"), washing-label records, sale prices of a
 // stock code and the template folders. Goods-receipt and purchase screens fill the label
 // table themselves with etiketAlanlari() and StokKodFiyat().
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 namespace etiket {
 

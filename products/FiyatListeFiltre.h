@@ -2,6 +2,7 @@
 // The product filter the price list report and the price matrix share: each check box
 // enables its field; the panel turns the ticked ones into a FiyatListeFiltre and keeps its
 // state in "Rapor<user>.ini".
+#include "core/IleriBildirimler.h"
 #include "products/FiyatListeService.h"
 
 #include <QCheckBox>
@@ -9,8 +10,6 @@
 #include <QWidget>
 
 namespace talvo {
-
-class CheckCombo;
 
 class FiyatListeFiltrePaneli : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 // "Fiyat Listesi Özel Ekranı": one row per stock code or model, one column per price list
 // the user may see, with the price in the chosen currency; printed from the grid.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 namespace talvo {
 
 class FiyatListeFiltrePaneli;
-class GridView;
 
 class TFFiyatListeOzelEkran : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,15 +2,13 @@
 // The price list report and the price matrix without widgets: the shared product filter as
 // SQL (values only through sqlQuote), the report rows with cost and highest prices, the
 // matrix with one column per price list the user may see, and the report's workbook.
+#include "core/IleriBildirimler.h"
 #include "products/FiyatListesiService.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct FiyatListeFiltre {
     bool modelBazli = false;

@@ -3,6 +3,7 @@
 // optionally only those valid today; reports the chosen list and its currency and lets the
 // user adjust the document's four discounts. It reads only the connection it is handed, so
 // the store terminal opens it the same way as the main program.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 #include "shell/BaseForm.h"
 
@@ -13,9 +14,6 @@
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmFiyatListesiSecim : public TFBaseForm {
     Q_OBJECT

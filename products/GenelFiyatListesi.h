@@ -2,6 +2,7 @@
 // The general price list form: one list across all products, per stock code or grouped by
 // model; new lists, loading within the user's card rights, copying onto another list,
 // navigation, saving the changed rows and deleting.
+#include "core/IleriBildirimler.h"
 #include "products/FiyatListesiService.h"
 #include "products/FiyatFormOrtak.h"
 #include "shell/BaseHareket.h"
@@ -15,9 +16,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmGenelFiyatListesi : public TFBaseHareket {
     Q_OBJECT

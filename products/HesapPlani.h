@@ -1,6 +1,7 @@
 #pragma once
 // The chart of accounts card: an account with every account below it, its cost centre,
 // the card right of cash, cheque and bank accounts, and the level recomputation.
+#include "core/IleriBildirimler.h"
 #include "products/TanimKart.h"
 
 #include <QCheckBox>
@@ -9,9 +10,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmHesapPlani : public TFTanimKart {
     Q_OBJECT

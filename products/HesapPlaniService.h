@@ -2,14 +2,13 @@
 // Reading and writing the chart of accounts for its card screen: the account, the
 // accounts below it, the cost-centre link, the card right of cash, cheque and bank
 // accounts, the guarded delete and the level recomputation.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct HesapKaydi {
     QString hesapno;   // cleaned (HesapNoNoktala)

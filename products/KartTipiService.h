@@ -1,13 +1,13 @@
 #pragma once
 // Reading and writing the account card types of one ledger class ("120" customers,
 // "320" suppliers); every statement is limited to that class.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct KartTipiKaydi {
     QString mstip;   // may be empty

@@ -1,12 +1,11 @@
 #pragma once
 // The three lists of people stored whole: sales representatives and cashiers (code and
 // name) and customer representatives (name only). A save replaces the whole table.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 enum class KisiListesi { Plasiyer, Kasiyer, MusteriTemsilci };
 

@@ -1,15 +1,13 @@
 #pragma once
 // The lists of sales representatives, cashiers and customer representatives: one grid
 // edited freely, "TAMAM" replaces the stored list and closes, "ÇIKIŞ" closes.
+#include "core/IleriBildirimler.h"
 #include "products/KisiListesiService.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFKisiListesiTanim : public TFBaseForm {
     Q_OBJECT

@@ -2,13 +2,13 @@
 // Reading and writing card payment devices. A new device takes its number from the
 // counter "KKKartNo" inside the save's own transaction; the number shown before is only
 // a proposal.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct CihazKaydi {
     QString kartno;          // three digits

@@ -2,13 +2,14 @@
 // The model card's cost sheet in memory: the four cost groups, the stations, the totals in
 // TL/USD/EUR and the TL values of the sheet as loaded. Amounts keep full precision; the
 // grids' formats govern display only.
+#include "core/IleriBildirimler.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
 
 namespace talvo {
 
-class MemTable;
 class SqlQuery;
 
 class MaliyetSayfasi : public QObject {

@@ -1,13 +1,11 @@
 #pragma once
 // Cost centres: a centre's name and the chart accounts that belong to it.
+#include "core/IleriBildirimler.h"
 #include "products/TanimKart.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFMasrafMerkezleri : public TFTanimKart {
     Q_OBJECT

@@ -1,13 +1,12 @@
 #pragma once
 // Reading and writing cost centres with their account lists; every listed account is
 // marked with the centre's name.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class MasrafMerkezleriService {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // "Model Fiyatlandırma": the fifteen card prices of all model or stock cards of one kind in
 // a grid; "Aktar" writes the ticked rows in one transaction. Columns can be hidden per user.
+#include "core/IleriBildirimler.h"
 #include "products/ModelFiyatlandirmaService.h"
 #include "shell/BaseForm.h"
 
@@ -9,9 +10,6 @@
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFModelFiyatlandirma : public TFBaseForm {
     Q_OBJECT

@@ -2,15 +2,13 @@
 // Bulk model pricing without widgets: the fifteen card prices of all model or stock cards of
 // one kind, written back for the ticked rows in one transaction, and the per-user column
 // visibility of the grids (table grid_visible).
+#include "core/IleriBildirimler.h"
 #include "products/FiyatListesiService.h"
 
 #include <QMap>
 #include <QStringList>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class ModelFiyatlandirmaService {
 public:

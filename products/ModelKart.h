@@ -3,6 +3,7 @@
 // codes, online-sale data and quality criteria on eight tabs. Choosing a kind prepares the
 // card for it; saving writes the model, its cost lines and stations and carries the model
 // over to all its stock cards in one transaction.
+#include "core/IleriBildirimler.h"
 #include "products/ModelKartService.h"
 #include "shell/BaseHareket.h"
 
@@ -20,8 +21,6 @@
 
 namespace talvo {
 
-class GridView;
-class MemTable;
 class ModelKartResim;
 
 class TFModelKart : public TFBaseHareket {

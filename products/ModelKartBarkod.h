@@ -2,11 +2,10 @@
 // The model card's barcode button with its menu (labels, assortment barcodes, serial
 // barcodes) and the assortment template field: one object the card makes, so the card
 // itself holds only the line that makes it.
+#include "core/IleriBildirimler.h"
+
 #include <QObject>
 #include <QString>
-
-class QAction;
-class QMenu;
 
 namespace talvo {
 

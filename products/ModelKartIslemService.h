@@ -2,13 +2,14 @@
 // The reads and writes of the model card's further actions: its selection condition, the
 // sewing tables tied to the model's latest sewing instruction, the four counts of the
 // "Hareketler" tab, the account lookup and the model codes the navigation walks.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 namespace talvo {
 
-class TDm;
 class MaliyetSayfasi;
 
 // What a copy takes from a sample card.

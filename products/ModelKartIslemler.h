@@ -4,19 +4,13 @@
 // tracking, the four account editors' lookups, the screen openers, record navigation with
 // the template design button, and the cutting-plan and sewing-sheet attachments. One object
 // the card makes, so the card itself holds only the line that makes it.
+#include "core/IleriBildirimler.h"
 #include "products/ModelKartIslemService.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
-
-class QAction;
-class QDialog;
-class QLineEdit;
-class QMenu;
-class QToolButton;
-class QWidget;
 
 namespace talvo {
 

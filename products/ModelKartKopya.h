@@ -2,10 +2,9 @@
 // The model card's "Kopya" menu: a new card filled from another model card or from a sample
 // card (names, prices, accounts, pictures, cost lines and stations, nothing written), and the
 // sample-card lookup of "Numune". One object the card makes.
-#include <QObject>
+#include "core/IleriBildirimler.h"
 
-class QAction;
-class QMenu;
+#include <QObject>
 
 namespace talvo {
 

@@ -3,6 +3,7 @@
 // template, stations, special codes, quality templates), the choice lists, the model row,
 // the cost lines and stations of the model and of every stock card of the model, and the
 // copy of the model's data onto its stock cards. Testable without the form.
+#include "core/IleriBildirimler.h"
 #include "products/MaliyetSayfasi.h"
 
 #include <QDate>
@@ -13,9 +14,6 @@
 #include <array>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 // One row of sss_kr_modelkart as the card edits it.
 struct ModelKartVerisi {

@@ -2,15 +2,13 @@
 // The model card's print "ModelKart Yazdır": the card's six data sets read with the card's
 // kind and code, the station memos, the four pictures and the group totals handed to our
 // template Rapor/ModelKart, shown in the print preview. One object the card makes.
+#include "core/IleriBildirimler.h"
+
 #include <QObject>
 #include <QString>
 
-class QAction;
-
 namespace talvo {
 
-class MemTable;
-class TDm;
 class TFModelKart;
 
 namespace report {

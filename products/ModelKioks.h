@@ -1,14 +1,12 @@
 #pragma once
 // The kiosk pictures of one model: an ordered list of picture file names, numbered as rows
 // are appended and stored as a whole by "YÜKLE".
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFModelKioks : public TFBaseForm {
     Q_OBJECT

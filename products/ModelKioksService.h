@@ -2,6 +2,8 @@
 // A model's ordered kiosk pictures (`sss_kr_modelkioks`, by file name) and the one picture
 // a card or the viewer shows for a model: the first kiosk picture when the picture folder is
 // a web address, else the card's own file.
+#include "core/IleriBildirimler.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -10,8 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct KioksSatiri {
     int id = 0;

@@ -2,6 +2,7 @@
 // What the kind, attribute and definition-list screens share: memory tables read from a
 // query by position, values read back from a grid row, the plain dialog these screens
 // are, and the messages every one of them shows.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@
 
 namespace talvo {
 
-class GridView;
 class SqlQuery;
 
 namespace nitelik {

@@ -1,14 +1,12 @@
 #pragma once
 // The values of one attribute of a kind. Typed codes turn upper case; codes with Turkish
 // capitals are refused and can be corrected in one step.
+#include "core/IleriBildirimler.h"
 #include "products/NitelikOrtak.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmNitelikTanimlamaVeri : public SadeForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The kinds screen: kinds, their attributes, their production stations and their special
 // codes, one page each. Each page edits a memory table; a page's save button writes it,
 // deleting a row deletes at once.
+#include "core/IleriBildirimler.h"
 #include "products/NitelikOrtak.h"
 
 #include <QComboBox>
@@ -13,9 +14,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmNitelikTanimlamaYeni : public SadeForm {
     Q_OBJECT

@@ -2,13 +2,12 @@
 // Values of one attribute of a kind (sss_kr_cinsnitelikveri) and the standard colours
 // (sss_kr_renkler). Value codes are what stock cards store: they never hold the Turkish
 // capitals Ç Ğ İ Ö Ş Ü.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class NitelikVeriService {
 public:

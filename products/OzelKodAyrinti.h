@@ -1,13 +1,11 @@
 #pragma once
 // The allowed values of one special code of one kind.
+#include "core/IleriBildirimler.h"
 #include "products/NitelikOrtak.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmOzelKodAyrinti : public SadeForm {
     Q_OBJECT

@@ -1,13 +1,12 @@
 #pragma once
 // Special codes of a kind: the count in use with the headings (ozel_kod) and the values of
 // each code (sss_pr_ozelkod).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <array>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class OzelKodService {
 public:

@@ -1,13 +1,13 @@
 #pragma once
 // Serial barcodes: one barcode per stock card of a model and series (an assortment
 // template), numbered from the kind's serial counter.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 class SeriBarkodService {
 public:

@@ -1,13 +1,11 @@
 #pragma once
 // The company's standard colours, from which an attribute's value list is filled in one step.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFStandartRenkler : public TFBaseForm {
     Q_OBJECT

@@ -3,6 +3,8 @@
 // proposal, loading a card, adding one (its code built from the attribute values, its barcode
 // from the kind's counter, the model created when missing), changing and deleting one with
 // the price-list lines that belong to it. Every write is one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,6 @@
 #include <array>
 
 namespace talvo {
-
-class TDm;
 
 struct StokKartVerisi {
     QString stokkod, unvan, cinskod, modelkod, modelUnvan;

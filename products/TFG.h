@@ -1,6 +1,7 @@
 #pragma once
 // "Toplu Fiyat Girişi": prices an open document model by model. The document hands itself
 // over as DocumentLines; only "OK" writes into its lines.
+#include "core/IleriBildirimler.h"
 #include "products/TFGService.h"
 #include "shell/BaseForm.h"
 
@@ -10,8 +11,6 @@
 namespace talvo {
 
 class DocumentLines;
-class GridView;
-class MemTable;
 
 class TFTFG : public TFBaseForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The bulk price entry's work without widgets: one row per model from the document's lines,
 // the write-back into the lines by the document kind, the "Satis" discount ceiling and the
 // earlier prices of the same account and currency.
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 
 #include <QList>
@@ -12,8 +13,6 @@
 namespace talvo {
 
 class DocumentLines;
-class MemTable;
-class TDm;
 
 class TFGService {
 public:

@@ -1,15 +1,13 @@
 #pragma once
 // The season, category and theme lists: one screen, three tables. The model card opens
 // them by their class names.
+#include "core/IleriBildirimler.h"
 #include "products/TanimListesiService.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFTanimListesi : public TFBaseForm {
     Q_OBJECT

@@ -1,11 +1,10 @@
 #pragma once
 // The season, category and theme lists: one title per row, replaced as a whole by a save.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class TanimListesiService {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // TFTopluBarkod "Toplu Barkod Yıkama": labels of many stock cards at once, and one model's
 // label attributes kept on the model and all its stock cards.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "products/TopluBarkodService.h"
@@ -10,19 +11,7 @@
 #include <array>
 #include <functional>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFTopluBarkod : public TFBaseForm {
     Q_OBJECT

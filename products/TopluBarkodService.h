@@ -2,6 +2,7 @@
 // Bulk labels without widgets: the filter lists of a kind, one model's label attributes
 // (read and written for the model and all its stock cards), the list of active stock cards
 // and its barcode and washing-label records.
+#include "core/IleriBildirimler.h"
 #include "products/EtiketService.h"
 
 #include <QMap>
@@ -10,9 +11,6 @@
 #include <array>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class TopluBarkodService {
 public:

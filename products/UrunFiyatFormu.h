@@ -1,6 +1,7 @@
 #pragma once
 // The common body of the per-model and per-stock price entry forms: the key edit with its
 // lookup, one grid row per price list, navigation and the save of the changed rows.
+#include "core/IleriBildirimler.h"
 #include "products/UrunFiyatListesiService.h"
 #include "products/FiyatFormOrtak.h"
 #include "shell/BaseHareket.h"
@@ -11,9 +12,6 @@
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class UrunFiyatFormu : public TFBaseHareket {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The variants of the open sewing instruction: "Yeni Varyant" (eight named slots saved
 // together with "YÜKLE") and "VARYANT GIRIS" (one variant's values, "TAMAM", "SIFIRLA").
 // A double-click on a value opens its pieces per size.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "products/VaryantService.h"
 #include "shell/BaseForm.h"
@@ -10,12 +11,9 @@
 #include <array>
 #include <functional>
 
-class QLineEdit;
-
 namespace talvo {
 
 class DikimTalimatiArayuzu;
-class GridView;
 
 // How the pieces-per-size form is shown (tests answer instead).
 std::function<void(QDialog&)>& varyantBedenAdetGosterici();

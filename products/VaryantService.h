@@ -2,14 +2,14 @@
 // The variants of a sewing instruction and their values: up to eight variants saved together
 // ("YÜKLE"), one variant's values ("TAMAM", proposed from the model's colours when it has
 // none) and the removal of a variant's pieces per size ("SIFIRLA").
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
 namespace talvo {
 
 class DikimTalimatiArayuzu;
-class TDm;
-class MemTable;
 
 struct VaryantAnahtari {
     QString cinsKod, modelKod;

@@ -1,11 +1,8 @@
 #pragma once
 // The washing-instruction template card: a code, a name, the kind, and one symbol per
 // category picked by a double-click in six palettes.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseHareket.h"
-
-class QComboBox;
-class QLineEdit;
-class QTableWidget;
 
 namespace talvo {
 

@@ -1,14 +1,12 @@
 #pragma once
 // The washing-instruction template picker: the templates of a kind whose code contains the
 // preset text; a row is handed back only on "TAMAM", a double-click or Enter.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFYTKalipSecim : public TFBaseRaporDialog {
     Q_OBJECT

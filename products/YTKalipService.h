@@ -2,14 +2,14 @@
 // Washing-instruction templates (`urt_kr_kalipyikamatal`): one symbol per category in a
 // fixed position of `Simge` (a blank for none) and a closing "0". Reading, saving, deleting
 // and the picker's list, without widgets.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 inline constexpr int kYTKalipFormNo = 153600;
 

@@ -4,6 +4,7 @@
 // card per new combination of ticked values with its code, name and barcode, and the copy of
 // the model's price-list lines, cost sheet, cost totals and stations onto every stock card of
 // the model. A run and its copy are one transaction. Testable without the form.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -17,7 +18,6 @@
 
 namespace talvo {
 
-class TDm;
 class TFModelKart;
 
 // A run or a deletion refused by a rule: the form shows the message as it is.

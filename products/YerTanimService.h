@@ -1,13 +1,12 @@
 #pragma once
 // The city and country lists: loaded by name with a running number and each row's stored
 // identity; a save updates, deletes and inserts by that identity in one transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 enum class YerListesi { Il, Ulke };
 

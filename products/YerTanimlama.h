@@ -1,15 +1,13 @@
 #pragma once
 // The city and country lists the account card chooses from: one grid, "KAYDET" writes it
 // back and the screen stays open, "ÇIKIŞ" closes.
+#include "core/IleriBildirimler.h"
 #include "products/YerTanimService.h"
 #include "shell/BaseForm.h"
 
 #include <QPushButton>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFYerTanim : public TFBaseForm {
     Q_OBJECT

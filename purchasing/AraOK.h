@@ -1,13 +1,10 @@
 #pragma once
 // The header of a purchase order about to be made from material needs: the supplier, the
 // window, a description and conditions. Its callers get the answers back as a value.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <optional>
-
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace talvo {
 

@@ -4,12 +4,10 @@
 // price dialog, old prices and the discount dialog, the invoice and waybill buttons and the
 // sales transfer; saved through SatinAlmaService. The purchase return is the same form on its
 // own row (SatinAlmaTuru).
+#include "core/IleriBildirimler.h"
 #include "products/DocumentLines.h"
 #include "purchasing/SatinAlmaService.h"
 #include "stock/movements/StokBelgesiForm.h"
-
-class QCheckBox;
-class QLabel;
 
 namespace talvo {
 

@@ -2,11 +2,11 @@
 // Where "Fatura" and "İrsaliye" of the purchase document and its return lead: the eight
 // openings of the invoice forms as one table, and the lookups that tell whether the document
 // already has its invoice or its waybill.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 struct FaturaAcilisi {
     bool iade;              // the purchase return (else the receipt)

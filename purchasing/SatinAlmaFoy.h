@@ -2,6 +2,7 @@
 // The slip of a purchase document or return: the template by model or by stock code, the
 // lines (`satis`) and the company (`firma`) supplied by the program, the totals, the account's
 // balance before and after the document and the total in TL, USD and EUR.
+#include "core/IleriBildirimler.h"
 #include "purchasing/SatinAlmaService.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 
 namespace talvo {
 
-class MemTable;
 class TFOnizleme;
 namespace report {
 class Report;

@@ -4,6 +4,7 @@
 // line takes (stock card, price list, supplier discounts, old prices), the save's checks in
 // their order and the stored values of a line. Loading, saving and deleting run through
 // the stock-document engine with the goods receipt's order link.
+#include "core/IleriBildirimler.h"
 #include "purchasing/SatinAlmaHesap.h"
 #include "stock/movements/MalGirisSiparis.h"
 #include "stock/movements/StokBelgesi.h"
@@ -12,8 +13,6 @@
 #include <QVariant>
 
 namespace talvo {
-
-class TDm;
 
 // The purchase document and its return differ only by this row.
 struct SatinAlmaTuru {

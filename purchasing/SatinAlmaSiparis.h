@@ -3,6 +3,7 @@
 // in `mtSatis` with their rules and state colours, the offer take-over, the stock-card picker,
 // load, navigation within the account rights, save, change and delete through
 // SatinAlmaSiparisService.
+#include "core/IleriBildirimler.h"
 #include "purchasing/SatinAlmaSiparisService.h"
 #include "purchasing/SatinAlmaTeklifSecim.h"
 #include "shell/BaseHareket.h"
@@ -11,17 +12,7 @@
 #include <QImage>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFSatinAlmaSiparis : public TFBaseHareket, public SatirSayanAlici, public TeklifSecimAlicisi {
     Q_OBJECT

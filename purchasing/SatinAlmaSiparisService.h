@@ -3,6 +3,7 @@
 // differences in its row (SiparisTuru). Load within the account rights, the save's checks in
 // their order (the order's date range and limit), the save in one transaction with the number
 // drawn inside it, a change that keeps what others wrote, and the delete with its guards.
+#include "core/IleriBildirimler.h"
 #include "purchasing/SatinAlmaHesap.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -13,8 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct SiparisTuru {
     bool teklif;

@@ -1,16 +1,12 @@
 #pragma once
 // "Teklif Seçim": the accepted offer lines of one account (purchase offers for "SAS", sales
 // offers for "SS"); "TAMAM" or a double click hands the chosen line to the caller.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
-class TDm;
 
 class TeklifSecimAlicisi {
 public:

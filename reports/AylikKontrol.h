@@ -2,17 +2,11 @@
 // TFAylikKontrol: the monthly control. One kind of finance document over a range, each row
 // with its ledger and voucher links and whether they still find their rows; "KONTROL ONAYLA"
 // records the control as done today.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFAylikKontrol : public TFBaseForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The monthly control: for one kind of finance document and a date range, every document (or
 // qualifying line) with its ledger link and voucher link, each checked against the live ledger
 // rows and the voucher headers. The flags are read off the grid; nothing is filtered on them.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 struct AylikKontrolSecimi {
     QString hareket;   // "Fatura", "Mahsup", "Kasa", "Banka", "Kredi Kartı", "Çek", "Senet"

@@ -2,14 +2,13 @@
 // The Ba/Bs notification forms and reconciliation letters of the accounting reports: the
 // company's identity, the rows of the form, the texts of the template objects and the
 // built-in layouts used while Rapor/ holds no template of their own.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct FirmaKimligi {
     QString adi, unvan, telno, faxno, email, vergino, vergidairesi;

@@ -4,6 +4,7 @@
 // prefixes summed here), in one output currency or per company currency, the rows at the sum
 // level carrying the sum fields, and the workbook with its TOPLAM AKTİF / PASİF rows.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "shell/RaporKitabi.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
 
 struct BilancoTuru {
     bool gelir;            // the income statement

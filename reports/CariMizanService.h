@@ -5,6 +5,7 @@
 // payment in the row's currency, days since it, the average due dates of both sides. Every
 // figure comes from a few grouped reads per run, never from queries per row.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "shell/RaporKitabi.h"
 
@@ -16,8 +17,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
 
 struct CariMizanFiltresi {
     bool tarihVar = false;

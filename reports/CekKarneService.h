@@ -4,13 +4,13 @@
 // number from "CekKarneNo" inside the save; a change writes the last issued number only when
 // the user changed it, never lower, and only while the stored one is still the one loaded
 // (the issue document moves it on meanwhile).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct CekKarne {
     QString karneNo, unvan, bk, sk, hesapNo, kesideci, bagliHesap, ilkCekNo;

@@ -1,12 +1,10 @@
 #pragma once
 // TFCekKarneleri: the company's cheque books as cards, with the bank, branch and linked-account
 // lookups; the issue document draws its cheque numbers from them.
+#include "core/IleriBildirimler.h"
 #include "products/TanimKart.h"
 
 #include <functional>
-
-class QCheckBox;
-class QSpinBox;
 
 namespace talvo {
 

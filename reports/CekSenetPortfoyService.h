@@ -4,6 +4,7 @@
 // one output currency (the GetDokumKur factor, rounded in the query; a missing factor leaves
 // the cell empty and is counted). Every value is bound.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "reports/CekSenetEkraniArayuz.h"
 
@@ -14,7 +15,6 @@
 
 namespace talvo {
 
-class MemTable;
 struct BordroAraci;
 
 // Titles of the accounts, banks and branches of a cheque or note list, each code read once

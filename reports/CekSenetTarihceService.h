@@ -2,14 +2,13 @@
 // The cheque and note histories without widgets: every pair of a live document and a position
 // row it created or retired through one of the nine movement columns, identical rows collapsed,
 // ordered by serial, document and date, with the accounts' titles and the kind's title.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct TarihceFiltresi {
     bool tarihVar = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The bar chart under an analysis grid: one bar set per figure, one bar per grid row, heights
 // as absolute values (a negative figure stands as tall as a positive one), rebuilt per run.
+#include "core/IleriBildirimler.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -10,8 +12,6 @@ class QBarSeries;
 class QChartView;
 
 namespace talvo {
-
-class MemTable;
 
 struct CubukSerisi {
     const char* baslik;   // the set's title (UTF-8)

@@ -1,21 +1,15 @@
 #pragma once
 // TFFinansAnaliz: per store, turnover against collections in one output currency, as a grid
 // and as a bar chart; runs at opening and on every change of the output currency.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 class QBarSeries;
 class QChartView;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
-
-class GridView;
 
 class TFFinansAnaliz : public TFBaseForm {
     Q_OBJECT

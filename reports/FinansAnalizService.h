@@ -3,6 +3,7 @@
 // collections that came in through the accounts of its sales (cash, card, cheque, transfer),
 // in one output currency. A figure that needs a rate the books do not have is left empty and
 // counted; deleted documents never count.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct FinansAnalizSecimi {
     QStringList magazalar;   // the stores to analyse, in order

@@ -6,6 +6,7 @@
 // or exports the grid. Descendants add their controls with the builders below and say only
 // what is their own: the rows, the template, the sheet. See reports/README.md.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
@@ -17,19 +18,8 @@
 #include <QList>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-
 namespace talvo {
 
-class CheckCombo;
-class GridView;
 class TFOnizleme;
 
 namespace report {

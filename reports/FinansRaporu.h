@@ -4,6 +4,7 @@
 // GetDokumKur factor of a query, the drill-down to a source screen, the date group of the
 // grid screens, the hidden columns of grid_visible, the output currency kept in Forms<user>.ini
 // and the voucher reports run unshown with presets. reports/README.md tells how the screens use it.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 
 #include <QDate>
@@ -15,13 +16,9 @@
 #include <functional>
 #include <optional>
 
-
 namespace talvo {
 
-class DbConnection;
-class MemTable;
 class SqlQuery;
-class TDm;
 
 inline const QStringList kDortParaBirimi{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                          QStringLiteral("GBP")};

@@ -4,6 +4,7 @@
 // the rows the templates read and the two workbooks. No widgets: the screens in
 // reports/FisRaporlari.h collect the filters and show what comes back.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "core/RaporKosulu.h"
 #include "shell/RaporKitabi.h"
 
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace talvo {
-
-class MemTable;
 
 struct FisRaporFiltresi {
     bool tarihli = false;

@@ -2,16 +2,13 @@
 // TFGunSonuOzet ("Gün Sonu Özet"): one end-of-day period in at most eight lines (sales,
 // returns, cash receipts, payments, transfers, card, cheque, bank transfer) per currency and
 // in TL, over the texts the end-of-day screen hands over.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 
-class QLabel;
-
 namespace talvo {
-
-class GridView;
 
 class TFGunSonuOzet : public TFBaseRaporDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // brought forward and remaining, the sales summary block, and the one-grid summary of the
 // summary screen. Every filter code is bound; typed and stored codes are held against the
 // pickers' rights conditions before anything runs.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 
 #include <QDate>
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // The pickers of the five code filters.
 enum class GunSonuSecim { Depo, Kasa, Banka, KrediKarti, Cek };

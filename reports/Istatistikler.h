@@ -1,16 +1,12 @@
 #pragma once
 // TFIstatistikler: a one-screen dashboard of the sales of a short period ending today, in six
 // panels of two rows; a double click on a model opens the model analysis on it.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QComboBox;
-class QLabel;
-
 namespace talvo {
-
-class GridView;
 
 class TFIstatistikler : public TFBaseForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The statistics dashboard: the sales of a short period ending today (baskets, turnover, best
 // sellers, received but unsold models), the period's collections per kind and currency in TL,
 // and two watch lists of newly received models that sell fast or slowly.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 
@@ -9,8 +10,6 @@
 #include <QMap>
 
 namespace talvo {
-
-class TDm;
 
 struct IstatistikAraligi {
     QDate ilk, son;   // both ends count

@@ -4,6 +4,7 @@
 // under the ticked filters and the user's card rights into the report rows, with the amounts
 // in the print currency by each document's own rates.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "reports/FinansRaporu.h"
 
 #include <QDate>
@@ -14,7 +15,6 @@
 
 namespace talvo {
 
-class MemTable;
 struct KasaTuru;
 
 struct KasaRaporTuru {

@@ -1,14 +1,13 @@
 #pragma once
 // TFKasaOzet: what the cash vouchers of a range moved against one cash desk, per counter
 // account and currency, grouped by currency with a total per currency.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
 #include <functional>
 
 namespace talvo {
-
-class GridView;
 
 class TFKasaOzet : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The user activity log: the deleted and changed documents of the two log views, filtered
 // as the screen's boxes say, into the rows its report and sheet read; and the document screen
 // a logged table name opens.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
 #include "shell/RaporKitabi.h"
@@ -11,8 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct KullaniciIslemleriFiltre {
     bool tabloVar = false;

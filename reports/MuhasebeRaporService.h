@@ -4,6 +4,7 @@
 // the company's limit on), and the VAT, balance-sheet and income-statement accounts with their
 // 3- and 6-character subtotal rows. One grouped read per run for each of them.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "shell/RaporKitabi.h"
 
@@ -11,8 +12,6 @@
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
 
 enum class MuhasebeRaporu { Ba, Bs, Kdv, Bilanco, GelirTablosu };
 // "Ba", "Bs", "Kdv", "Bilanço", "Gelir Tablosu"

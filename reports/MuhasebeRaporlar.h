@@ -2,11 +2,9 @@
 // TFMuhasebeRaporlar: the accounting reports in one grid (Ba, Bs, VAT, balance sheet, income
 // statement) over reports/MuhasebeRaporService.h; the output currency and the grid layout are
 // kept, the workbook is named after the kind of the last run.
+#include "core/IleriBildirimler.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/MuhasebeRaporService.h"
-
-class QMenu;
-class QRadioButton;
 
 namespace talvo {
 

@@ -4,6 +4,7 @@
 // prints the serial's history; the cheque screen's menu opens the cheque documents. The
 // financial summary presets them through CekSenetEkraniArayuz; the presets stay for the
 // screen's life.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/CekSenetEkraniArayuz.h"
 #include "reports/CekSenetPortfoyService.h"
@@ -11,18 +12,7 @@
 
 #include <functional>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFOzelCekSenetEkrani : public TFBaseRaporDialog, public CekSenetEkraniArayuz {
     Q_OBJECT

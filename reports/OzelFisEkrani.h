@@ -1,18 +1,14 @@
 #pragma once
 // TFOzelFisEkrani: every voucher line of a period in one grid, with its net amount as a debit
 // or a credit balance and the footers per currency. The query is OzelFisService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
 
 #include <QDate>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class TDm;
 
 class OzelFisService {
 public:

@@ -3,23 +3,13 @@
 // its voucher lines per currency tab after an opening row with a running balance, navigation
 // over the accounts and drill-down to the documents. The cash screen adds the converted totals,
 // today's figures, the new-document menu and the cash summary.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
 #include "reports/OzelHesapService.h"
 #include "shell/RaporDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QAction;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFOzelHesapEkrani : public TFBaseRaporDialog {
     Q_OBJECT

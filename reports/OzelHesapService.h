@@ -4,6 +4,7 @@
 // figures, the navigation list, the converted cash totals and the cash summary. Every query
 // runs under the user's cash or bank card rights on the account, so an account outside them
 // reads as empty.
+#include "core/IleriBildirimler.h"
 #include "reports/FinansRaporu.h"
 
 #include <QDate>
@@ -14,9 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct OzelHesapTuru {
     const char* sinif;           // "TFOzelKasaEkrani"

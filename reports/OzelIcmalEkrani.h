@@ -2,17 +2,12 @@
 // TFOzelIcmalEkrani: the company's position at one date in one output currency, one row per
 // kind of asset or debt with its amount in BORC or ALACAK and "TOPLAM" last; a double click
 // opens what lies behind a row. The rows are OzelIcmalService's table.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
 struct IcmalSatiri;
 
 class TFOzelIcmalEkrani : public TFBaseForm {

@@ -4,20 +4,14 @@
 // with "HEPSI", per the movements' own currency in TL. A double click on a sales or purchase
 // line opens TFOzelIcmalHareketDetay, the invoices behind it per account. The sections are
 // OzelIcmalHareketService's table.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/OzelIcmalHareketService.h"
 #include "shell/BaseForm.h"
 
 #include <array>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFOzelIcmalHareket : public TFBaseForm {
     Q_OBJECT

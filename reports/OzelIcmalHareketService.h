@@ -4,14 +4,14 @@
 // per its movements' own currency in TL; and the invoices behind a sales or purchase line per
 // account. Amounts are converted inside the database with GetDokumKur and rounded per row;
 // rows without a factor add nothing and are counted.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 // The four grids of the summary.
 enum class HareketIzgarasi { Satis, Alis, Gelir, Gider };

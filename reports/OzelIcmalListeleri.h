@@ -3,6 +3,7 @@
 // and by model within a category, credit-card receivables by month. The opener sets the public
 // fields, shows the list modally and frees it; the list is built once, when shown, into memory
 // under a read-only grid with footer sums. A failure shows the failure text and leaves it empty.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -10,11 +11,7 @@
 #include <functional>
 #include <optional>
 
-class QLabel;
-
 namespace talvo {
-
-class GridView;
 
 class TFOzelIcmalListe : public TFBaseForm {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // category and model, card receivables by month). Ledger, cheque, note and voucher amounts are
 // converted inside the database with GetDokumKur; the cash and stock rules use today's selling
 // rates. Rows without a rate add nothing and are counted.
+#include "core/IleriBildirimler.h"
 #include "reports/CekSenetEkraniArayuz.h"
 
 #include <QDate>
@@ -17,11 +18,8 @@
 
 namespace talvo {
 
-class TDm;
-
 // What a summary row opens on a double click.
 enum class IcmalAcilis { Yok, Cari, Cek, Senet, Mizan, Stok, KrediKarti };
-
 
 struct IcmalSatiri {
     enum class Kaynak { Cari, Cek, Senet, Fis, Kasa, Stok };

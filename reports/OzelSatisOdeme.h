@@ -4,6 +4,7 @@
 // transfer) in its own currency, the model cost of its goods and the profit. A double click
 // opens the despatch in the sales form; "Excel" writes OzelSatisOdemeEkrani.xlsx. The rows are
 // OzelSatisOdemeService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
@@ -13,14 +14,8 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 class OzelSatisOdemeService {

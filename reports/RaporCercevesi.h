@@ -3,6 +3,8 @@
 // (the three choices, a check box, fixed dates), how "Son" counts, whether a change of the day
 // count moves the dates, and its column chooser (update or replace form, failure text). A
 // screen builds its period group here and reads its dates through one reader.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,20 +12,9 @@
 #include <functional>
 #include <span>
 
-class QBoxLayout;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QWidget;
-
 namespace talvo {
 
 class GridColumn;
-class GridView;
-class MemTable;
 
 struct RaporCercevesi {
     enum class Donem { Tam, Kutu, Sabit, Yok };

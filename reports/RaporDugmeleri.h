@@ -2,11 +2,9 @@
 // The pieces of the printing dialogs that tell their outputs apart by the Tag of the button
 // pressed: the output buttons on top and the status line's note of amounts left out for want
 // of a rate.
-#include <initializer_list>
+#include "core/IleriBildirimler.h"
 
-class QLabel;
-class QPushButton;
-class QStatusBar;
+#include <initializer_list>
 
 namespace talvo {
 

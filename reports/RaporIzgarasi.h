@@ -1,16 +1,13 @@
 #pragma once
 // The grid of a report screen over its rows: shown only, its columns from a table of the
 // field, the caption and whether the footer sums it.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 #include <initializer_list>
 
-class QWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // The grid `ad` over mt: nothing edited, added or deleted.
 GridView* raporIzgarasi(QWidget* parent, MemTable* mt, const QString& ad = QStringLiteral("dbgTV"));

@@ -4,6 +4,7 @@
 // selling rates (a declined rate leaves the cell empty, out of the sums, counted). The group
 // and report totals are computed here, one figure per currency.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 
 #include <QDate>
@@ -14,7 +15,6 @@
 
 namespace talvo {
 
-class MemTable;
 class RaporKosulu;
 
 // The filters of the note and cheque status reports (bank and branch: cheques only).

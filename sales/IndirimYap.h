@@ -2,11 +2,9 @@
 // "İndirim Yap": a discount taken off a document total, typed as the discount or as the net
 // amount. "TAMAM" hands the discount to the calling document (its IndirimHedefi, the open
 // sales form found through the screen registry); "ÇIKIŞ" changes nothing.
-#include <QDialog>
+#include "core/IleriBildirimler.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include <QDialog>
 
 namespace talvo {
 

@@ -3,6 +3,7 @@
 // taken-back side (mtDegisim, "İade Ürünler") are priced alike; the difference is settled on
 // the payment tab. Loading, stepping, pricing, the total discount and the slip live here; the
 // reads are PerakendeDegisimService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "products/DocumentLines.h"
 #include "sales/PerakendeDegisimService.h"
@@ -13,20 +14,8 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
 class TiklanirResim;
 
 class TFPerakendeDegisim : public TFBaseHareket, public DocumentLines {

@@ -3,14 +3,13 @@
 // given lines, the taken-back lines as a return under the same number and id, the card
 // instalments, the goods and payment vouchers and the cash receipt in one write
 // transaction. No widgets: the exchange screen fills the receipt and calls it.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 #include "pos/HizliSatisFisi.h"
 
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 class PerakendeDegisimKayitService {
 public:

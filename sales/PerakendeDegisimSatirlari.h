@@ -2,13 +2,13 @@
 // The line rules of the retail exchange, shared by its given and taken-back sides: the line
 // fields, the recomputing of discount and amounts, the document currency change, the price
 // list fill and the total discount. No widgets and no SQL.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
 
 namespace perakendeDegisim {
 

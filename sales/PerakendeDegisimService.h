@@ -2,6 +2,7 @@
 // The reads of the retail exchange: the proposed number, the stored exchanges the user may
 // step through, one exchange with both sides and its card instalments, the customer card,
 // the devices, the prices of a line and the printed slip. No widgets.
+#include "core/IleriBildirimler.h"
 #include "pos/HizliSatisFisi.h"
 
 #include <QDate>
@@ -13,8 +14,6 @@
 
 namespace talvo {
 
-class TDm;
-class MemTable;
 struct PerakendeFisBaskisi;
 
 // One stored card payment slot of an exchange.

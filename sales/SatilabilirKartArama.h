@@ -3,14 +3,13 @@
 // that may be sold, and the columns that carry them. The answer is always a barcode:
 // the chosen card's, or for a model its first card's; the caller's barcode entry fills the
 // line from it.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace talvo {
-
-class GridView;
-class TDm;
 
 enum class KodSutunu { Model, Stok, Barkod };
 

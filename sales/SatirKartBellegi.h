@@ -3,14 +3,13 @@
 // while that document is entered or shown: a scan of a card already on the document asks the
 // database nothing. The screens forget them on "Ekle", "Değiştir", "Vazgeç" and every load,
 // so the next document reads a changed card afresh.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisSatirService.h"
 
 #include <QHash>
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 class SatirKartBellegi {
 public:

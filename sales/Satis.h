@@ -4,6 +4,7 @@
 // shows and collects; SatisService reads and deletes, SiparisTakip keeps the sales orders in
 // step, satispara holds the money rules. Other screens fill it through its interfaces.
 #include "accounts/YeniCari.h"
+#include "core/IleriBildirimler.h"
 #include "finance/IslemKurHedefi.h"
 #include "products/DocumentLines.h"
 #include "sales/SatisArayuz.h"
@@ -21,20 +22,8 @@
 #include <QStringList>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QTabWidget;
-class QToolButton;
-class QWidget;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 struct SayfaBasligi;
 
 class TFrmSatis : public ServisliSatisFormu<SatisService, SatisBelgesi>, public YeniCariKodAlici, public IndirimHedefi {

@@ -1,10 +1,9 @@
 #pragma once
 // The header fields the sales despatch and the sales return share: the look-up pattern, the
 // account and warehouse checks. Typed codes reach SQL as parameters.
-#include <QString>
+#include "core/IleriBildirimler.h"
 
-class QLineEdit;
-class QWidget;
+#include <QString>
 
 namespace talvo {
 

@@ -4,6 +4,7 @@
 // number navigation, the invoiced look-ups, the header look-ups and the line hooks other
 // screens fill a document through. Each form keeps what makes it different.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "finance/IslemKurHedefi.h"
 #include "finance/ParaCevrim.h"
 #include "products/DocumentLines.h"
@@ -22,15 +23,9 @@
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace talvo {
 
 class GridColumn;
-class GridView;
-class MemTable;
 
 class SatisBelgeFormu : public TFBaseHareket,
                         public SatirSayanAlici,

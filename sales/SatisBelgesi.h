@@ -4,6 +4,7 @@
 // write transaction and the access log. TFrmSatis shows what this service reads; the save
 // (and every later screen that needs a despatch) builds on the same types.
 #include "core/DegisiklikDenetimi.h"
+#include "core/IleriBildirimler.h"
 #include "core/SiparisTakip.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
@@ -16,7 +17,6 @@
 
 namespace talvo {
 
-class TDm;
 struct FoySatiri;
 
 inline constexpr int kSatisFormNo = 230100;
@@ -81,7 +81,6 @@ struct SatisToplamlari {
 };
 // base = S + extra VAT − return − discount in document currency D, paid in D.
 SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double base, double odenen);
-
 
 inline const QString kSatisFaturaliDegisme = QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
 inline const QString kSatisFaturaliSilme = QStringLiteral("Faturalandırılmış Hareketler Silinemez!");

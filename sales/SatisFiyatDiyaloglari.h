@@ -1,17 +1,13 @@
 #pragma once
 // The dialogs the despatch and the return open the same way: pricing and the grid's look-ups.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisSatirService.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
-class QWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // A grid cell's look-up (`hucre` names the remembered column): the dialog over `sql` from
 // `filtre`, then the chosen card's barcode (a chosen model's first card) into the current

@@ -2,17 +2,15 @@
 // The slip of a despatch ("Föy"): its amounts, balances, currency totals and collections
 // sentence as texts for the template's named objects, and the server printing that sends
 // the same despatch to the application server instead; the templates it is printed with.
+#include "core/IleriBildirimler.h"
 #include "core/SatisFoyVerisi.h"
 #include "sales/SatisBelgesi.h"
 
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace talvo {
 
-class MemTable;
 namespace report {
 class Report;
 }

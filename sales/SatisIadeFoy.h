@@ -2,6 +2,7 @@
 // The slip of a sales return: the balance before and after it, its total in TL, USD and
 // EUR, the visibility of the balances, the template by the user's slip layout (per model or
 // per stock code) with its dataset "satis" and "firma", and the server printing.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 
 #include <QDate>
@@ -11,8 +12,6 @@
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 namespace report {
 class Report;
 }

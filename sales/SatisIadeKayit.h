@@ -2,6 +2,7 @@
 // Saving a sales return without widgets: the form's checks in their order, then the header
 // and its lines in one write transaction with every price and amount in TL, USD, EUR and
 // GBP. Nothing else is written: no ledger row, no voucher, no stock check.
+#include "core/IleriBildirimler.h"
 #include "finance/ParaCevrim.h"
 #include "sales/SatisKayit.h"
 
@@ -12,9 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
-class DbConnection;
 
 // One line as the form holds it: `bcode` is the net unit price "BF", `birimFiyat` the
 // invoiced part of it.

@@ -2,6 +2,7 @@
 // The sales return without widgets, reading side: the stored return within the user's
 // warehouses, navigation within the warehouses and stores, the number picker, the counter
 // preview, the invoice and waybill made from it and the purchase return lines it can copy.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisIadeKayit.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct IadeBelgesi : IadeKaydi {
     qint64 linkFatura = 0;

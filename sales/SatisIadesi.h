@@ -5,6 +5,7 @@
 // line entry. SatisIadeService reads, SatisIadeKayitService checks, saves and deletes; the
 // line arithmetic is iadeSatiriHesapla. The stock pickers fill it through caller code
 // "SATIS_IADE".
+#include "core/IleriBildirimler.h"
 #include "sales/SatisFiyat.h"
 #include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisIadeKayit.h"
@@ -20,17 +21,8 @@
 #include <QPixmap>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QToolButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 struct IadeFoyGirdisi;
 namespace report {
 class Report;
@@ -89,7 +81,6 @@ public:
     void ResimYukle();
     // The picture a line shows (loaded by ResimYukle); null when none.
     QPixmap satirResmi(int row) const;
-
 
     // ---- line entry ----
     // The stock card's sales price as lines take it: 0 under the price-list source or when

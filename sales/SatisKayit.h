@@ -4,14 +4,13 @@
 // in one transaction the despatch, and with "Kapat" the invoice, its ledger rows, its
 // vouchers and the closing cash receipt. A failure anywhere rolls back all of it, counters
 // included; a row conflict runs the whole save again.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisBelgesi.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // The field a refusal puts the focus on.
 enum class SatisOdak { Yok, DepoNo, CariNo, ParaBirimi, Tarih, Mt, Satir, KasaNo, KasaPb };

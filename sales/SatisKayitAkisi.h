@@ -1,6 +1,7 @@
 #pragma once
 // The save steps the despatch and the return show alike: a refusal of the checks with its
 // field and line, and the write with its refusal and failure texts.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisKayit.h"
 
 #include <QList>
@@ -8,12 +9,7 @@
 #include <functional>
 #include <utility>
 
-class QWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // The refusal's message, then its line made current and its field (one of `alanlar`; the
 // grid for a line) focused.

@@ -4,14 +4,14 @@
 // serial barcodes, the sellable kinds, a model's first stock card and the earlier prices of
 // a stock for an account. Every typed code reaches SQL as a parameter; the price column
 // comes from a whitelist.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // The user's price source (personal preferences).
 struct FiyatKaynagi {

@@ -1,18 +1,14 @@
 #pragma once
 // "Satış Sipariş Rezerve": the open sales order's material needs, reserved for production or
 // ordered from a supplier. The order is read through SiparisRezerveKaynagi, never a global.
+#include "core/IleriBildirimler.h"
 #include "sales/SatisSiparisRezerveService.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 // What the reservation reads from the open order.
 class SiparisRezerveKaynagi {

@@ -3,6 +3,7 @@
 // stations' consumption with stock, reservations and purchase orders of each material, the
 // production reservation of the ticked needs (what the order already holds is not reserved
 // again) and the purchase order made from the ticked quantities, each in one transaction.
+#include "core/IleriBildirimler.h"
 #include "purchasing/AraOK.h"
 
 #include <QList>
@@ -10,8 +11,6 @@
 #include <array>
 
 namespace talvo {
-
-class TDm;
 
 // An order line as the open order hands it over.
 struct RezerveSiparisSatiri {

@@ -2,6 +2,7 @@
 // "Sipariş Stok Rezerve": a sales order's items set aside between a product and a reserve
 // warehouse, opened from the order with its lines; saving, changing, deleting and paging
 // through StokRezerveService.
+#include "core/IleriBildirimler.h"
 #include "sales/SatilabilirKartArama.h"
 #include "sales/StokRezerveService.h"
 #include "shell/BaseHareket.h"
@@ -9,14 +10,7 @@
 
 #include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFStokRezerve : public TFBaseHareket, public SatirSayanAlici {
     Q_OBJECT

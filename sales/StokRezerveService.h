@@ -3,6 +3,8 @@
 // widgets: load and list within the user's warehouses, the save's checks in their order, the
 // save in one transaction with its number drawn from the transfers' counter, the change that
 // keeps id and number, and the delete that marks the header.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct StokRezerveSatiri {
     int siraNo = 0;

@@ -2,11 +2,10 @@
 // "Ajanda": the user's agenda in a window of its own, as the menu entry opens it: the month
 // navigator beside the chosen day, appointments added, edited and deleted as in the main
 // menu's agenda strip (the same view, its own connection to the agenda database).
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QList>
-
-class QAction;
 
 namespace talvo {
 

@@ -3,6 +3,7 @@
 // of a few months (holidays coloured) beside the chosen day of the user, one lane per
 // location, working hours to 20:00 in half-hour rows; appointments are created, edited
 // and deleted here and saved through AjandaService.
+#include "core/IleriBildirimler.h"
 #include "shell/AjandaService.h"
 
 #include <QDate>
@@ -10,10 +11,7 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QCalendarWidget;
-class QLabel;
-class QTableWidget;
 
 namespace talvo {
 

@@ -3,6 +3,7 @@
 // Shaduler.fdb of the agenda folder (shared by every user of the folder, each row carries its
 // user), the day of one user, and the save and delete of an appointment together with its
 // lane (one lane per location, user and day).
+#include "core/IleriBildirimler.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 struct Randevu {
     int uniqueId = 0;   // 0: not saved yet

@@ -2,24 +2,14 @@
 // The default main window of the desktop: the menu of every screen, the user's preferences and list
 // caches loaded when it opens, the exchange-rate panel with its timer, the monthly control
 // and open-task checks on activation, and the close that ends the session.
+#include "core/IleriBildirimler.h"
 #include "shell/AnaMenuTemeli.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QLayout;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QStatusBar;
-class QTimer;
-class QToolButton;
-
 namespace talvo {
-
 
 class AjandaService;
 

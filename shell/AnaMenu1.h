@@ -3,6 +3,7 @@
 // one-click shortcuts, module check boxes, the personal menu, the warnings grid and the
 // rate grid, the menu bar of fourteen modules, and the layout kept per user in
 // <user>Panels.ini.
+#include "core/IleriBildirimler.h"
 #include "shell/AnaMenu1Service.h"
 #include "shell/AnaMenuTemeli.h"
 
@@ -11,23 +12,9 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QStatusBar;
-class QTimer;
-class QToolButton;
-class QTreeWidget;
-
 namespace talvo {
 
-
 class AjandaService;
-class GridView;
-class MemTable;
 class TiklanirResim;
 
 class TFrmAnaMenu1 : public AnaMenuTemeli {

@@ -2,6 +2,7 @@
 // What the second main-menu layout reads and writes without its window: the two rows of
 // its rate grid, the rows of its warnings grid, the day's agenda notes and the user's
 // personal menu.
+#include "core/IleriBildirimler.h"
 #include "shell/MenuLauncher.h"
 
 #include <QDate>
@@ -10,8 +11,6 @@
 #include <array>
 
 namespace talvo {
-
-class TDm;
 
 // ---- rate grid ---------------------------------------------------------------------------
 

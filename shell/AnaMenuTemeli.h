@@ -3,6 +3,7 @@
 // login's hand-over fields, the show and close steps, the rate timer that waits for long work,
 // the keys, the agenda view and the companion programs. Each layout builds its own panels and
 // says how it shows the rates and what it keeps at close.
+#include "core/IleriBildirimler.h"
 #include "shell/AjandaGorunumu.h"
 #include "shell/MenuService.h"
 
@@ -10,14 +11,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-
-class QAction;
-class QHBoxLayout;
-class QLabel;
-class QMenuBar;
-class QStatusBar;
-class QTimer;
-class QVBoxLayout;
 
 namespace talvo {
 

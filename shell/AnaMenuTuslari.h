@@ -1,14 +1,13 @@
 #pragma once
 // F1, F9 and F10 wherever the focus is while a main window exists: both main-menu layouts
 // hand their own handler, which says whether it took the key.
+#include "core/IleriBildirimler.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <functional>
-
-class QWidget;
 
 namespace talvo {
 

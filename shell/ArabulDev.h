@@ -1,10 +1,8 @@
 #pragma once
 // The shared lookup dialog behind TDm::ArabulDev: the rows of one query in a grid, the
 // user picks one and its chosen fields go back to the caller.
+#include "core/IleriBildirimler.h"
 #include "shell/ArabulTemeli.h"
-
-class QGroupBox;
-class QPushButton;
 
 namespace talvo {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The touch-screen lookup of the fast-sale screens: big buttons, and a search field chosen
 // from a list that depends on the calling button.
+#include "core/IleriBildirimler.h"
 #include "shell/ArabulTemeli.h"
-
-class QComboBox;
-class QLineEdit;
-class QToolButton;
 
 namespace talvo {
 

@@ -2,20 +2,16 @@
 // The grid the lookup and list dialogs share: a filter box above a grid of prepared
 // columns with a filter row, the rows of one query held in memory, a search column that the typed text
 // filters and that is sorted ascending.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-
 namespace talvo {
 
-class DbConnection;
 class GridColumn;
-class GridView;
-class MemTable;
 
 // A value of a picked row as the caller's field takes it (session number and date formats).
 QString AlanMetni(const QVariant& v);

@@ -2,6 +2,7 @@
 // What the two lookup dialogs share: the grid of the query's rows, the search it starts
 // with, the pick of the current row's result fields and the sorted column kept on close.
 #include "core/Dm.h"
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 namespace talvo {
 
 class ArabulIzgara;
-class GridView;
 
 class TFArabulTemeli : public TFBaseForm, public TDm::ArabulPencere {
     Q_OBJECT

@@ -1,15 +1,11 @@
 #pragma once
 // "ARAMA": the form search. The user filters the screens he may open by name and picks
 // one; the choice (its form number) is left in TDm::pArama and run by the caller.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFArama : public QDialog {
     Q_OBJECT

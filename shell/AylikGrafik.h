@@ -2,13 +2,14 @@
 // The sales and purchase line charts of the main menu: the monthly totals of one currency
 // (the menu's "TFrmAnaMenu.AylikGrafik" with Kaynak and ParaBirimi) and the daily sales of
 // a date range (TFCizgi2). Each chart has an amount line and a quantity line.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
 namespace talvo {
 
-class DbConnection;
 class TFCizgi;
 
 // One row of the eight monthly charts: source, currency, the tables read and the title.

@@ -2,6 +2,7 @@
 // Base of the document and card forms: the button bar with F2..F8, the four modes with
 // the user's add, delete and change rights, clearing and locking of the editors, the
 // status bar and the save hook.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QDialog>
@@ -12,14 +13,7 @@
 #include <functional>
 #include <optional>
 
-class QGridLayout;
-class QGroupBox;
-class QLineEdit;
-class QVBoxLayout;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace talvo {

@@ -1,12 +1,8 @@
 #pragma once
 // The base of the report, selection and settings dialogs, apart from the charts so that the
 // store terminal's pickers may be made on it.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QStatusBar;
 
 namespace talvo {
 

@@ -2,14 +2,12 @@
 // The parts of a document form's modes that both programs' document bases share: the mode
 // words, the rights read from `yetkiler`, and the walk that clears, locks and unlocks the
 // editors of a form by the mode. Each base passes its own differences as parameters.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace talvo {
-
-class DbConnection;
 
 // The modes of a document form.
 enum BelgeDurumu { BelgeBos = 0, BelgeEkle = 1, BelgeGozat = 2, BelgeDegistir = 3 };

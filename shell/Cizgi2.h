@@ -1,9 +1,7 @@
 #pragma once
 // "FCizgi2": the daily sales chart of a date range in one currency, with its print preview.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
-
-class QComboBox;
-class QDateEdit;
 
 namespace talvo {
 

@@ -1,19 +1,12 @@
 #pragma once
 // "Dil Aktarım": the caption translations replaced from an Excel sheet (columns A-D:
 // word, Turkish, English, French; every row from row 1 is data).
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFDilAktarim : public TFBaseForm {
     Q_OBJECT

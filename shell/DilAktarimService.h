@@ -1,11 +1,11 @@
 #pragma once
 // The translation table (sys_kr_language) replaced from the rows of a sheet.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 class DilAktarimService {
 public:

@@ -1,10 +1,7 @@
 #pragma once
 // "DÖNEM EKLE": a new period of a company (new or listed) with its database.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QComboBox;
-class QPushButton;
-class QSpinBox;
 
 namespace talvo {
 

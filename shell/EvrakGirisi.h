@@ -1,17 +1,13 @@
 #pragma once
 // "Evrak Girişi": the files attached to one record (model card, account, document...):
 // list, add, delete, open, copy out and a preview of pictures.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QLabel;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 class EvrakService;
 
 class TFEvrakGirisi : public TFBaseForm {

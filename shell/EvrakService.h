@@ -1,14 +1,14 @@
 #pragma once
 // Attachments of a record: files copied into the document folder and registered in table
 // EVRAK under the record's kind and key, numbered within the record.
+#include "core/IleriBildirimler.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
 
 namespace talvo {
-
-class TDm;
 
 struct EvrakRow {
     int siraNo = 0;

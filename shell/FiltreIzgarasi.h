@@ -3,17 +3,12 @@
 // the row on, then its inputs (edits, a picker edit with its button, a check list) in columns
 // 1 and 2. The controls are made under their form names; the screen keeps the pointers and
 // moves to the next row itself.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
-class QCheckBox;
-class QGridLayout;
-class QLineEdit;
-class QWidget;
-
 namespace talvo {
-
-class CheckCombo;
 
 class FiltreIzgarasi {
 public:

@@ -1,13 +1,11 @@
 #pragma once
 // "Firma Bilgileri": the open company's identity; saving refreshes the session values and
 // the main window's caption.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 #include <QMap>
 #include <functional>
-
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace talvo {
 

@@ -1,14 +1,13 @@
 #pragma once
 // The open company's identity (table firma of the period database): read, and replaced in
 // one transaction together with the session values glbFirma*.
+#include "core/IleriBildirimler.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
-class MemTable;
 
 // The program's caption (the application title).
 inline const QString kProgramBasligi = QStringLiteral("talvo v4");

@@ -1,14 +1,11 @@
 #pragma once
 // "FİRMA / DÖNEM": every company period of the companies database; adds periods.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QPushButton;
 
 namespace talvo {
 
-class GridView;
 class LoginService;
-class MemTable;
 
 class TFFirmaDonem : public TFBaseForm {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the document and card forms make their controls with: every control carries
 // its name (tests and the saved layouts find it by that), an edit its Tag.
+#include "core/IleriBildirimler.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 
@@ -9,17 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTime;
-class QToolButton;
-class QWidget;
 
 namespace talvo {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The login form of the main program and its main form: server, company, period, language,
 // user and password; opens the main menu of the user's layout.
+#include "core/IleriBildirimler.h"
 #include "shell/LoginService.h"
 
 #include <QPointer>
@@ -8,16 +9,7 @@
 #include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-
 namespace talvo {
-
-class TDm;
 
 class TFGiris : public QWidget {
     Q_OBJECT

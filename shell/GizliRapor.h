@@ -2,10 +2,10 @@
 // Report screens run without being shown: the warnings panel's cheque-status and
 // critical-stock runs and the cheque and note history calls. The screen is created, its
 // filters set by control name, its print button clicked, and it is freed again.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace talvo {
 

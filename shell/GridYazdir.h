@@ -3,13 +3,11 @@
 // same proportions on the page, the rows in display order as the grid shows them, and the
 // footer texts under their columns. A4, 12.7 mm margins, 6.35 mm header and footer space,
 // grey column heads. Lists and the account hub print through it.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
-class QWidget;
-
 namespace talvo {
-
-class GridView;
 
 namespace report {
 class Report;

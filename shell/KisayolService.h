@@ -2,13 +2,13 @@
 // What the shortcut panels of the main menu and the shortcut editor read and write: the
 // user's shortcuts (kisayollar), the names of the group titles (panelisimleri) and the
 // shortcut catalogue (kisayolmenu).
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 struct KisayolSatiri {
     int baslikid = 0;

@@ -2,12 +2,10 @@
 // "Kısayollar": the shortcut editor. Every catalogue screen the user may open is a row; the
 // user ticks the ones he wants on the main menu and gives each a title, a panel and an
 // icon. The main menu reads the rows when it next starts.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
-
-class QPushButton;
-class QTableWidget;
 
 namespace talvo {
 

@@ -1,12 +1,10 @@
 #pragma once
 // Checks of a code typed into a document header that both programs' forms make alike.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
-class QLineEdit;
-
 namespace talvo {
-
-class TDm;
 
 // The subcontractor typed into `kod`: its name into `unvanAlani` when it is bound to the
 // station `istasyon` of the kind `cins`, else "Fasoncu Bu İstasyona Bağlı Değil!", both

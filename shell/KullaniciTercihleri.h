@@ -2,16 +2,11 @@
 // "Kullanıcı Tercihleri": the user's folders, price sources and lists, document and print
 // choices, defaults and printers. The file Forms<user>.ini keeps them; "KAYDET" also puts
 // them into the running session. Every key goes through the main menu's key table.
+#include "core/IleriBildirimler.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QList>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
-class QToolButton;
 
 namespace talvo {
 

@@ -1,20 +1,14 @@
 #pragma once
 // The list dialog of the report screens: the user collects several values of one field,
 // or two as a range, for a filter that TDm::GetFilter turns into SQL.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QStringList>
 
-class QCheckBox;
-class QLineEdit;
-class QToolButton;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace talvo {
 
 class ArabulIzgara;
-class GridView;
 
 class TFListeleDev : public TFBaseForm {
     Q_OBJECT

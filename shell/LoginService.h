@@ -2,6 +2,7 @@
 // What the login does without its window: finding and opening the companies database,
 // opening a period, checking a user, loading the user's settings, today's rates, the
 // active-user guard and the remembered login of a workstation.
+#include "core/IleriBildirimler.h"
 #include "core/RateFeed.h"
 #include "platform/Database.h"
 
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace talvo {
-
-class TDm;
 
 // Settings of the logged-in user besides those the data module keeps (glbEmail*). Service
 // passwords are held decrypted, in memory only.

@@ -2,16 +2,12 @@
 // The menu bar of a main window built from an entry table: one menu per group, a sub-menu
 // per sub-menu row, an action per other row; every item carries its Tag and stays hidden
 // until the window's rights pass shows it.
+#include "core/IleriBildirimler.h"
 #include "shell/MenuEntries.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
-
-class QAction;
-class QMenu;
-class QMenuBar;
-class QObject;
 
 namespace talvo {
 

@@ -2,12 +2,12 @@
 // The menu catalogue in the database (tables menu and minimenu), made from the menu's own
 // entry table so the mini menu, the personal menu and the form search never differ from
 // the menu. Also the way back: a catalogue row or a form number to its entry.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class DbConnection;
 
 struct MenuRow {
     int menuid = 0;

@@ -2,14 +2,12 @@
 // What the form search and the mini menu read and run: the screens the user may search,
 // the catalogue tree the user may open, and one chosen entry run on the open main window
 // with its own right check at the click.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 
-class QWidget;
-
 namespace talvo {
-
-class TDm;
 
 struct SearchRow {
     int formNo = 0;

@@ -3,6 +3,7 @@
 // control, the open-task check, the rate labels and timer, the per-user files and the
 // companion programs it starts.
 #include "core/CompanionHandles.h"
+#include "core/IleriBildirimler.h"
 #include "platform/MesajDevri.h"
 
 #include <QDate>
@@ -15,12 +16,8 @@
 #include <functional>
 #include <optional>
 
-class QProcess;
-class QWidget;
-
 namespace talvo {
 
-class TDm;
 struct MenuEntry;
 
 // Values the menu hands to the screens it opens besides their own fields.

@@ -2,13 +2,14 @@
 // The user's own preferences in "Forms<user>.ini", read when the main menu opens and
 // written by the user-preferences dialog: one table of section, key, kind and the session
 // field each one fills.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <span>
 
 namespace talvo {
 
 class IniFile;
-class TDm;
 
 // Session fields of the preferences that the data module does not carry itself.
 struct UserPrefs {

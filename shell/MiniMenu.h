@@ -2,9 +2,9 @@
 // "Mini Menü": the menu catalogue as a tree, limited to what the user may open and without
 // his personal-menu entries. It runs the chosen entry on the open main window, or, as the
 // personal menu's picker (tip "Kisisel"), only hands the chosen entry back.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace talvo {

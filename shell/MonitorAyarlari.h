@@ -1,11 +1,9 @@
 #pragma once
 // "Monitör Ayarları": on which monitor each kind of window opens for the user.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
-
-class QComboBox;
-class QPushButton;
 
 namespace talvo {
 

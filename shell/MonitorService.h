@@ -1,13 +1,13 @@
 #pragma once
 // The user's monitor per window kind (table monitor, one row per user) and the switch in
 // his Forms<user>.ini that makes the login read it.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // giris, form, hareket, rapor, ekran2
 using MonitorChoice = std::array<int, 5>;

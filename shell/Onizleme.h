@@ -1,6 +1,7 @@
 #pragma once
 // TFOnizleme: the one print preview of the program, created at start-up and reused. A
 // screen loads a template into frxReport1, fills it, sets the fields and shows it modally.
+#include "core/IleriBildirimler.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "shell/BaseForm.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <functional>
 
-class QListWidget;
 class QSlider;
 
 namespace talvo {

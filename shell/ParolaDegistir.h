@@ -1,11 +1,9 @@
 #pragma once
 // "Parola Degistir": the logged-in user changes the password and records a security
 // question and answer.
-#include <QDialog>
+#include "core/IleriBildirimler.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <QDialog>
 
 namespace talvo {
 

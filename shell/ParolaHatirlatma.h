@@ -1,11 +1,8 @@
 #pragma once
 // "Parola Hatırlatma Ekranı": a user who answers the recorded security question sets a new
 // password.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
 

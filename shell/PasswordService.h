@@ -2,12 +2,12 @@
 // Password change and password reminder on table kullanici: the checks in their order and
 // the one-transaction update. Passwords and security answers are stored as salted hashes;
 // a value still kept in clear text is compared as text and replaced when the row is written.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 class PasswordService {
 public:

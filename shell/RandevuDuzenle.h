@@ -1,17 +1,13 @@
 #pragma once
 // The appointment editor of the agenda: subject, all-day flag, start and end, label colour,
 // location, description and reminder time.
+#include "core/IleriBildirimler.h"
 #include "shell/AjandaService.h"
 
 #include <QColor>
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
 class QDateTimeEdit;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace talvo {
 

@@ -4,17 +4,13 @@
 // check boxes "1" or "0", radio groups the chosen position. A value that does not convert
 // leaves the control at its default; keys of other screens and of controls a screen no
 // longer has stay in the file. Spin boxes, memos, grids and buttons are not kept.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
 
-class QCheckBox;
-class QLineEdit;
-class QWidget;
-
 namespace talvo {
-
-class CheckCombo;
 
 // ",1,3" for the ticked entries of a check list.
 QString isaretliIndeksler(const CheckCombo* c);

@@ -1,5 +1,6 @@
 #pragma once
 // The two bases of the report screens and the chart windows they open.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseRaporDialog.h"
 
@@ -7,17 +8,9 @@
 #include <QLineSeries>
 #include <QPieSeries>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QStatusBar;
-class QTabWidget;
 class QToolBar;
-class QToolButton;
 
 namespace talvo {
-
-class GridView;
 
 // The ribbon-style ledger reports: a toolbar of large buttons and the content in Grup.
 class TFrmMizanRapor : public TFBaseForm {

@@ -4,13 +4,14 @@
 // written into a private temporary folder of the data folder under the report's mail name,
 // sent from the user's account, and the folder goes with the file whatever happened. Cancel
 // or an empty address sends nothing and writes nothing (a screen may pass the empty address on).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace talvo {
 
-class TDm;
 namespace report {
 class Report;
 }

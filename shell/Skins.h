@@ -1,10 +1,10 @@
 #pragma once
 // The skin names users choose from (kept in their preferences as they are), mapped onto a
 // few looks of our own; a name without a look of its own gets the default look.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace talvo {
 

@@ -2,10 +2,9 @@
 // "TEMALAR": the user's skin, menu panel style and main-menu layout. A skin or panel change
 // is applied to the open main window and stored at once; the layout is stored at close and
 // takes effect at the next login.
-#include <QDialog>
+#include "core/IleriBildirimler.h"
 
-class QComboBox;
-class QPushButton;
+#include <QDialog>
 
 namespace talvo {
 

@@ -2,11 +2,11 @@
 // The lookups of the preferences dialog and the card rights on what they return or what
 // the user types: price lists by the list rights, the customer by the account rights,
 // the transfer warehouse by the warehouse rights (active ones only).
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 class TercihlerService {
 public:

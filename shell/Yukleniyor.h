@@ -1,9 +1,8 @@
 #pragma once
 // The loading splash shared by long-running imports (created once at start-up).
-#include <QDialog>
+#include "core/IleriBildirimler.h"
 
-class QLabel;
-class QProgressBar;
+#include <QDialog>
 
 namespace talvo {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The kinds of goods a warehouse holds (sss_pr_depocinsleri): shown by name, stored by kind
 // code, which is what the stock pickers compare with the stock card's kind.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 struct Cins {
     QString kod, unvan;

@@ -2,6 +2,7 @@
 // The warehouse card: code, name, creation date and time, active flag, employees, district,
 // linked account, picture and free property rows; the figures of the warehouse's
 // movements; the buttons of its kinds and its two user lists.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "stock/DamgaliKart.h"
 
@@ -13,8 +14,6 @@
 #include <functional>
 
 namespace talvo {
-
-class GridView;
 
 class TFrmDepoKart : public TFDamgaliKart {
     Q_OBJECT

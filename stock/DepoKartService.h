@@ -2,6 +2,8 @@
 // Reading and writing warehouse cards: the row with its property rows, the figures read
 // from the movements, the guarded delete that takes along what belongs only to the
 // warehouse. Warehouses are loaded within the user's warehouse rights.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct DepoKaydi {
     QString depokod, unvan;

@@ -1,11 +1,8 @@
 #pragma once
 // The negative-stock warning warehouses: the warehouse codes not on the list in a
 // drop-down, the list in a list box, add and remove between them, save as a whole.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
-
-class QComboBox;
-class QListWidget;
-class QToolButton;
 
 namespace talvo {
 

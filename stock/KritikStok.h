@@ -1,19 +1,13 @@
 #pragma once
 // "Kritik Stok Tanımları": the critical level of each stock card of a kind in each active
 // warehouse, typed into one column per warehouse.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
 #include <QStringList>
 
-class QCheckBox;
-class QComboBox;
-class QProgressBar;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFKritikStok : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,17 +2,11 @@
 // "Kritik Stok Raporları": the stock of a target and a source warehouse against their
 // critical levels, listed by a threshold option and printed through the template KritikStok.
 // The main menus' critical-stock warning runs it without showing it.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
 
 class TFKritikStokRaporlari : public TFBaseRaporDialog {
     Q_OBJECT

@@ -1,14 +1,13 @@
 #pragma once
 // Critical (minimum) stock levels per stock card and warehouse, and the report that sets the
 // stock on hand of a target and a source warehouse against them.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class KritikStokService {
 public:

@@ -1,13 +1,13 @@
 #pragma once
 // The three user lists of warehouses and stores: pairs of a code and a user name, each list
 // rewritten as a whole for one code. The tables and their code columns are fixed here.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 enum class KullaniciListesi {
     DepoKritik,   // sss_pr_depokritik: warned of the warehouse's critical stock

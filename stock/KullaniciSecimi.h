@@ -1,6 +1,7 @@
 #pragma once
 // The user-list dialogs of warehouses and stores: all users on the left, the assigned ones
 // on the right, two arrows between them; "Tamam" rewrites the list, "Çıkış" leaves it.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "stock/KullaniciListesiService.h"
@@ -9,8 +10,6 @@
 #include <QToolButton>
 
 namespace talvo {
-
-class GridView;
 
 class TFKullaniciSecimi : public TFBaseForm {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // The store card: a three-digit code from the counter, name, active flag, creation date and
 // time, and the store's warehouses and cash, bank, credit-card and cheque/note accounts as
 // five tick lists; the button of the store's user list.
+#include "core/IleriBildirimler.h"
 #include "stock/DamgaliKart.h"
 
 #include <QCheckBox>
@@ -11,8 +12,6 @@
 #include <functional>
 
 namespace talvo {
-
-class CheckCombo;
 
 class TFMagazaKart : public TFDamgaliKart {
     Q_OBJECT

@@ -2,6 +2,8 @@
 // Reading and writing store cards. A new store draws its three-digit code from the counter
 // "MagazaHareketNo" inside the save's own transaction (the code shown before is only a
 // proposal); past 999 nothing is written. The five lists are codes joined by ";".
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct MagazaKaydi {
     QString magazakod, unvan;

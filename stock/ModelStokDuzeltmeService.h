@@ -1,15 +1,13 @@
 #pragma once
 // Bulk corrections of model or stock cards: listing by kinds, model codes and special codes
 // or from a sheet, writing the ticked rows back, and deleting ticked cards no movement names.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class DbConnection;
-class MemTable;
-class TDm;
 
 class ModelStokDuzeltmeService {
 public:

@@ -1,22 +1,13 @@
 #pragma once
 // "Model/Stok Duzeltmeleri": model or stock cards listed by kinds, model codes and special
 // codes or from a sheet, edited in a grid, written back or deleted in bulk.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 class TFModelStokDuzeltmeleri : public TFBaseForm {
     Q_OBJECT

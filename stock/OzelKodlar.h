@@ -1,15 +1,15 @@
 #pragma once
 // The five special codes (ok1..ok5) the stock reports filter by: the condition on the ticked
 // values and the lists the screens tick them in.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
 
-class CheckCombo;
 class RaporKosulu;
-class TDm;
 
 // "and <onek>okN in (...)" for every code with a ticked value (okler[i]: those of code i + 1),
 // each value bound.

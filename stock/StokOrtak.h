@@ -1,17 +1,14 @@
 #pragma once
 // What the warehouse and store screens share: the creation date and time fields of the two
 // cards, the save of the list dialogs, their place on the forms' monitor.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
 #include <functional>
 
-class QDateEdit;
-class QDialog;
-class QHBoxLayout;
-class QObject;
 class QTimeEdit;
-class QWidget;
 
 namespace talvo {
 

@@ -1,17 +1,11 @@
 #pragma once
 // "Ürün Takip": each model of a chosen basis from production order to sale, previewed
 // through the template UrunTakip or written to a workbook.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
 
 class TFUrunTakip : public TFBaseRaporDialog {
     Q_OBJECT

@@ -2,15 +2,14 @@
 // Product tracking: each model of a chosen basis (production orders, receipts from
 // production or sales) with its production order, cutting, received, sold, on-hand and
 // in-production quantities and the number of its production orders.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class UrunTakipService {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The company-wide list of negative-stock warning warehouses (sss_pr_uyaridepolari).
+#include "core/IleriBildirimler.h"
+
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 class UyariDepolariService {
 public:

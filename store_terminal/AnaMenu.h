@@ -4,12 +4,10 @@
 // table (form number, caption, screen); when shown it loads the user's terminal settings
 // and personal preferences, fills the data module's caches and shows the buttons the user
 // holds the view right for. Each screen opens modally through the screen registry.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <QList>
-
-class QMenu;
-class QAction;
 
 namespace kaspo {
 

@@ -2,14 +2,12 @@
 // The connection form "BAĞLANTI": the company and period the terminal works on, from the
 // companies database. Tamam hands the period database and the server to the data module
 // and remembers the choice in Forms.ini [Baglanti], which the main program's login shares.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaglantiService.h"
 #include "store_terminal/Dm.h"
 
 #include <QDialog>
 #include <optional>
-
-class QComboBox;
-class QPushButton;
 
 namespace kaspo {
 

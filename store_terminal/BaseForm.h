@@ -5,9 +5,8 @@
 // window place, no caption translation) is the one formDavranisiniKur() hands in, so the
 // shared dialogs the terminal links (lookup, rates) behave the same. Descendants that handle
 // FormShow call the base first. The document base TFBaseHareket goes beside them.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
-
-class QPushButton;
 
 namespace kaspo {
 

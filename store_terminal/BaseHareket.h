@@ -5,20 +5,13 @@
 // programs' document bases (shell/BelgeDurumu.h) with the terminal's differences: no user
 // name is special, only Tag 1 buttons follow the mode. On show: "Bos", the user's theme and
 // today's USD and EUR selling rates.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseForm.h"
 
 #include <functional>
 
-class QAction;
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
-class QVBoxLayout;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -3,18 +3,12 @@
 // "Bilgi Cari" (a customer's address, balance by month and sales), "Bilgi Model" (a product's
 // picture, prices, stock, sales and open production) and "Bilgi Mt" (the
 // customers the user represents). Their queries are BilgiService's.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QTabWidget;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -2,6 +2,7 @@
 // "DEPO MEVCUT": one stock card's balance in every warehouse the user may use (zero and
 // negative too), in pieces and in series. "TAMAM" and "ÇIKIŞ" answer the screen that opened
 // it through DepoMevcutAlicisi; a sales screen also gets the chosen warehouse.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <QList>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace talvo {
-class GridView;
-class MemTable;
 } // namespace talvo
 
 namespace kaspo {

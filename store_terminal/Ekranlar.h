@@ -4,11 +4,10 @@
 // is shown modally, TFIstasyon maximised, and is freed when it closes, also when it ends by
 // an error. Screens that come later are stand-ins that say so; their own registration
 // replaces them.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <QList>
-
-class QLabel;
 
 namespace kaspo {
 

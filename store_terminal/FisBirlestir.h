@@ -3,6 +3,7 @@
 // written, and the merge itself in one write transaction (the target claimed, each source's
 // header removed only while it is as offered, its lines moved under the target's number and
 // id); the dialog TFFisBirlestir ("Fiş Birleştir") that ticks the sources.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/SecimFormu.h"
 
 #include <QDate>
@@ -10,11 +11,7 @@
 #include <QString>
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

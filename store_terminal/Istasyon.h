@@ -4,6 +4,7 @@
 // receiver "Fiyatsiz") and the save books each on the line it took over (IstasyonBelgesi).
 // No warehouse, barcode, currency or print. "Değiştir" opens nothing: the change is made in
 // the save's one transaction.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseHareket.h"
 #include "store_terminal/IstasyonBelgesi.h"
@@ -11,12 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -5,16 +5,12 @@
 // Tip ("Fiyatsiz" the station movement, "UMG" the goods receipt, which also gets the last
 // row's subcontractor as "FasonKod"). None of the main program's consumption, task or approval
 // checks.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -2,6 +2,7 @@
 // "FSModel": one model's stock in a warehouse (active cards of the warehouse's kinds, above
 // zero per lot); the quantities in series ("Mik.") and prices per piece ("Bf") typed in
 // become the opener's lines through its line receiver on "Tamam".
+#include "core/IleriBildirimler.h"
 #include "store_terminal/SecimFormu.h"
 
 #include <QList>
@@ -9,12 +10,7 @@
 #include <QVariant>
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-
 namespace talvo {
-class GridView;
-class MemTable;
 class StokSatirAlicisi;
 } // namespace talvo
 

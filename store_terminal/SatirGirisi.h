@@ -4,13 +4,13 @@
 // (assortment "6…", serial "5…", a card's own barcode, a card's assortment barcode), the
 // two expansions and the total. The screen hands in the pending line (being inserted or
 // edited) and moves the focus where these say; members switch what differs.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BarkodOkuyucu.h"
 
 #include <QString>
 #include <functional>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

@@ -5,6 +5,7 @@
 // (SatisFisi), its line entry (SatisSatirGirisi) and its save (SatisKaydi) on the terminal's
 // document base. What differs between them is the one table of SatisEkraniAyari and the
 // slip kind's row of SatisKayitTuru; everything else is the one form TFSatisFormu.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseHareket.h"
 #include "store_terminal/DepoMevcut.h"
 #include "store_terminal/SatisFisi.h"
@@ -13,16 +14,7 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QTabWidget;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

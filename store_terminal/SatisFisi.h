@@ -2,6 +2,7 @@
 // The sales slip of both sales screens without widgets: a new slip's values, the checks of
 // the change mode, loading a slip into a staging copy and the moves over the live slips the
 // user may see. Nothing here writes: the save is its own step.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/SatisHesap.h"
 
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <optional>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

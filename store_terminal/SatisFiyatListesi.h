@@ -3,6 +3,7 @@
 // rates for the picker, each line's row of the chosen list read bound, every line priced
 // (SatisFiyatlama) under the fill guard and the slip's VAT flag set from the last one. The
 // screen opens the picker (fiyatListesiSor) and hands its answer in.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/SatisFiyatlama.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <optional>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

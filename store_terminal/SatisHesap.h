@@ -4,10 +4,11 @@
 // over its lines (never kept as running differences, which go wrong after a dialog or a
 // price-list pass adds or changes lines), the total labels, and which scanned code is read
 // and by which reader.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

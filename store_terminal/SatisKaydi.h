@@ -5,6 +5,7 @@
 // back from that transaction's own reading, the status pass and the access log before the
 // commit); the screen then does what follows the commit. What differs between the slip kinds
 // saved this way is one row of SatisKayitTuru.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 #include "store_terminal/SatisFisi.h"
 
@@ -16,13 +17,11 @@
 #include <functional>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {
 
 class TDm;
-
 
 // A refused check: the message, the page brought forward and the control focused (object
 // names, empty for none) and the line the cursor goes to (-1: none).

@@ -4,6 +4,7 @@
 // one line-creation sequence (the card's default VAT rate and price by the user's price
 // preference), and a line's amounts follow its quantity and price. The screen hands in its
 // header texts and check boxes and opens the dialogs the readers need through the hooks.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/SatisHesap.h"
 
@@ -12,7 +13,6 @@
 #include <optional>
 
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

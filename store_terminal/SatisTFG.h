@@ -3,6 +3,7 @@
 // the rows built from the document's lines, the write-back by the kind's rule, the discount
 // on a row and the old prices of a model or a stock code. The dialog (TFTFG) and the
 // document screens only call these.
+#include "core/IleriBildirimler.h"
 #include "products/DocumentLines.h"
 #include "products/TFGService.h"
 
@@ -11,10 +12,7 @@
 #include <QVariant>
 #include <optional>
 
-class QWidget;
-
 namespace talvo {
-class MemTable;
 }
 
 namespace kaspo {

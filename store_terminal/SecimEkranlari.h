@@ -2,10 +2,10 @@
 // The main program's stock pickers and picture viewer with the terminal's profile, under the
 // terminal's class names ("kaspo::TFrmStokKartSecim" ...), so a terminal screen never opens
 // the main program's profile; the picture folder is the terminal's own preference.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <optional>
-
-class QWidget;
 
 namespace kaspo {
 

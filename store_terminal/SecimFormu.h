@@ -2,17 +2,12 @@
 // The terminal's picker dialogs (the slips to merge, a model's cards): "Tamam" and "Çıkış"
 // in a row above the descendant's grid dbgTV on its table mt. What "Tamam" takes and what
 // "Çıkış" leaves are the descendant's.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 
 #include <memory>
 
-class QHBoxLayout;
-class QPushButton;
-class QVBoxLayout;
-
 namespace talvo {
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -3,15 +3,11 @@
 // against the period database, the login remembered for the operating-system account,
 // today's rates required, then the main menu for the rest of the run. However it closes,
 // the program ends (kapandi).
+#include "core/IleriBildirimler.h"
 #include "store_terminal/SifreGirisService.h"
 
 #include <QWidget>
 #include <functional>
-
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace kaspo {
 

@@ -2,9 +2,9 @@
 // The terminal's look: one application style for fields and labels (the focused field light
 // green with black bold text, disabled text red) under the user's skin, and the terminal's
 // behaviour of the shared plain forms (the theme on show; no window place, no translation).
-#include <QString>
+#include "core/IleriBildirimler.h"
 
-class QWidget;
+#include <QString>
 
 namespace kaspo {
 

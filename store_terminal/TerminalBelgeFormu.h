@@ -3,6 +3,7 @@
 // handlers, moves, lookups and the slip, a thin view on the document controller
 // (TerminalBelgesi) and its line entry (SatirGirisi). The member's row (TerminalBelgeTuru)
 // decides tables, counter, texts and switches; each member is a class of its own name.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseHareket.h"
@@ -10,15 +11,8 @@
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-
 namespace talvo {
 class DocumentLines;
-class GridView;
-class MemTable;
 }
 
 namespace kaspo {

@@ -2,6 +2,7 @@
 // "Ürün Ekle": several colours of one model at once for the sales screen. A scanned barcode
 // names the model; its active cards with movements are listed by colour; the ticked colours
 // become lines at the typed price, and "OK" hands them to the sales screen's line receiver.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 #include "store_terminal/DepoMevcut.h"
 
@@ -10,11 +11,7 @@
 #include <memory>
 #include <optional>
 
-class QLineEdit;
-
 namespace talvo {
-class GridView;
-class MemTable;
 class StokSatirAlicisi;
 } // namespace talvo
 

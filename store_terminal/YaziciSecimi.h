@@ -3,12 +3,9 @@
 // (an installed one or a typed name), the folder and number of PDF slips, printing through
 // the application server and its host, and the newer or older sales screen. "OK" writes
 // [Sistem] and applies it at once; "ÇIKIŞ" writes nothing.
+#include "core/IleriBildirimler.h"
 #include "store_terminal/BaseForm.h"
 #include "store_terminal/YaziciSecimiService.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 
 namespace kaspo {
 

@@ -2,6 +2,8 @@
 // tlvexp's one window "Talvo Anlatım": the tutorial video named by config.ini [Video] Yol
 // of the current folder, with the PDF document of the same name beside it. Every activation
 // of the window toggles between playing and stopped.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +11,6 @@ class QAudioOutput;
 class QMediaPlayer;
 class QPdfDocument;
 class QPdfView;
-class QPushButton;
 class QVideoWidget;
 
 namespace tlvexp {

@@ -5,23 +5,13 @@
 // screen filters also by due date and order number, hides columns of all five grids at once,
 // prints the active tab's grid and writes it to SatisSiparisOzel.xlsx with the stock and
 // station quantities of its codes. What differs between the four screens is TakipTuru's.
+#include "core/IleriBildirimler.h"
 #include "reports/orders/SiparisTakipService.h"
 #include "shell/BaseForm.h"
 
 #include <QList>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFSiparisTakip : public TFBaseForm {
     Q_OBJECT

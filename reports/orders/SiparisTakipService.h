@@ -3,6 +3,8 @@
 // moves, tables, what a double click opens), the lines of one status read into memory with
 // their calculated amounts, the move of one line to another status, and the sales orders'
 // workbook with the stock and station quantities of its stock codes.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -12,8 +14,6 @@
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 struct RaporKitabi;
 
 struct TakipSekmesi {

@@ -2,20 +2,13 @@
 // The column chooser of the sales analysis grids: the visible and the hidden columns of the
 // grid in two lists, the user's choice kept per form in grid_visible, one row per column. The
 // member row (form name, failure text) comes from the report frame's table.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QStringList>
 
-class QBoxLayout;
-class QComboBox;
-class QHBoxLayout;
-class QPushButton;
-class QWidget;
-
 namespace talvo {
 
-class CheckCombo;
-class GridView;
-class TDm;
 struct RaporCercevesi;
 
 // Stores the user's choice for one column with one UPDATE OR INSERT in one write

@@ -2,22 +2,15 @@
 // The customer sales analysis: one customer's statement with a running balance that follows
 // the grid's sort, what it bought per model and per month, its ledger rows per origin kind,
 // a totals block in TL and its picture. A model opens the model sales analysis.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <QString>
 
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class MemTable;
 struct ModelToplamBlogu;
 
 inline const QString kCariAnalizEkraniSatis = QStringLiteral("TFCariAnalizEkraniSatis");

@@ -4,6 +4,7 @@
 // in the display currency, its ledger rows per origin kind with their mean maturity, and the
 // totals block in TL. The display currency chooses columns from a fixed list; every other
 // value is bound. Without widgets.
+#include "core/IleriBildirimler.h"
 #include "reports/sales/ModelToplamBlogu.h"
 
 #include <QHash>
@@ -18,8 +19,6 @@ namespace talvo {
 
 class BugununKurlari;
 class KurEksigi;
-class MemTable;
-class TDm;
 
 class CariAnalizService {
 public:

@@ -3,15 +3,13 @@
 // each with the account, model, sales account, line description, quantity, unit price,
 // amount, VAT and total, and the totals one row per currency (amounts of different currencies
 // are never added). Written as "FaturaTaslak.xlsx" in the data folder.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporKitabi.h"
 
 #include <QList>
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 namespace report {
 class XlsxKitap;

@@ -4,6 +4,8 @@
 // of a code at today's rates, and the last receipt price. Rates of today are asked once per
 // missing currency and kept for the run; a figure lacking one is empty (never 0 or 1) and the
 // screen counts it. A database error is the run's failure.
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,6 @@
 
 namespace talvo {
 
-class TDm;
 class BugununKurlari;
 class RaporKosulu;
 

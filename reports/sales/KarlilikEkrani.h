@@ -1,15 +1,12 @@
 #pragma once
 // The controls the two profitability screens share: the output currency "DPB" and the cost
 // basis, kept as item indexes under "DPB" and "Secenek" in Forms<user>.ini.
-#include <QString>
+#include "core/IleriBildirimler.h"
 
-class QBoxLayout;
-class QComboBox;
-class QWidget;
+#include <QString>
 
 namespace talvo {
 
-class GridView;
 struct DonemGrubu;
 
 struct KarlilikSecenekleri {

@@ -3,22 +3,16 @@
 // box, the grouping and cost choices, kept in Rapor<user>.ini under "KarlılıkMizan"; one
 // handler for the report, the pie and the workbook by the Tag of the button pressed. The rows
 // are KarlilikMizanService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/sales/KarlilikMizanService.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
 class FiltreAlanlari;
-class CheckCombo;
 namespace report {
 class Report;
 }

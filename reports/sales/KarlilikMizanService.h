@@ -4,6 +4,7 @@
 // chosen source of the profitability core, the group totals, the per-unit values and the
 // markup in mt_AnaSorgu; and what a run puts out besides the report: the workbook of the first
 // level and the pie. A failure anywhere ends the run with nothing in mt_AnaSorgu.
+#include "core/IleriBildirimler.h"
 #include "shell/PastaGrafigi.h"
 #include "shell/RaporKitabi.h"
 
@@ -14,9 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // The outputs of the one handler, by the Tag of the button pressed.
 enum class KarlilikCikti { Yazdir = 0, Grafik = 1, Excel = 2 };

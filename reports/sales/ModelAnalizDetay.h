@@ -1,14 +1,12 @@
 #pragma once
 // The sales detail of one model: sales less returns per depot, day, account, stock code and
 // currency, grouped as the user arranges it, with the layout kept per user.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFModelAnalizEkraniDetay : public TFBaseForm {
     Q_OBJECT

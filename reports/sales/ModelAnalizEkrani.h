@@ -2,14 +2,13 @@
 // The model analysis screen: the shared left panel and verdict, and on the right one model's
 // movement kinds, stock, production and cost sheet; clicks on its grids fill the detail grids
 // and open the colour windows.
+#include "core/IleriBildirimler.h"
 #include "reports/sales/ModelAnalizTaban.h"
 
 #include <QDate>
 #include <QString>
 
 #include <memory>
-
-class QTabWidget;
 
 namespace talvo {
 

@@ -5,6 +5,7 @@
 // grids. Every typed value (model code, depot text, kinds, grid values) is bound; the depot
 // text counts only within the user's warehouse rights. Without widgets, so tests and the
 // later analyses use it as it is.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 
 #include <QDate>
@@ -17,9 +18,7 @@
 namespace talvo {
 
 class BugununKurlari;
-class MemTable;
 class SqlQuery;
-class TDm;
 
 // The depot and kind part of the screen's queries on sss_v_stokekstre d.
 struct ModelAnalizFiltresi {

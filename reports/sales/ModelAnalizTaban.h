@@ -3,6 +3,7 @@
 // kind filters, picture, totals block with a what-if price), the verdict, the stock and
 // movement grids and the refresh steps over them. Each screen adds its own right-hand side and
 // the steps that fill it.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "reports/sales/ModelAnalizService.h"
 #include "reports/sales/ModelToplamBlogu.h"
@@ -18,23 +19,10 @@
 #include <memory>
 #include <tuple>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-
 namespace talvo {
 
 class BugununKurlari;
-class CheckCombo;
 class GridColumn;
-class GridView;
-class MemTable;
 
 inline constexpr int kParaHakki = 240317;
 

@@ -3,6 +3,8 @@
 // share against the company's thresholds, as one line of text with its colours. The figure
 // part is a pure function; the service reads the three movement sets it needs. The model
 // analysis and the model sales analysis show the same verdict.
+#include "core/IleriBildirimler.h"
+
 #include <QColor>
 #include <QDate>
 #include <QList>
@@ -11,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct PerformansEsikleri {
     double BasariliKarli = 0, BasariliHizli = 0, BasariliSatis = 0, StandartKarli = 0, BasarisizKarli = 0,

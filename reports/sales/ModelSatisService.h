@@ -4,12 +4,10 @@
 // the customer received it; and the net quantity by country, province and representative.
 // Sales despatches and their returns only, with the depot and kind condition of the model
 // analysis; the repeat count without it.
+#include "core/IleriBildirimler.h"
 #include "reports/sales/ModelAnalizService.h"
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class ModelSatisService {
 public:

@@ -3,6 +3,7 @@
 // of a period with their cost and profit, the remaining stock at cost and at the average sales
 // price, and the list's average cost and sales price, within one warehouse and chosen stores.
 // The rows are OzelKarlilikService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/BaseForm.h"
@@ -13,17 +14,9 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
 class FiltreAlanlari;
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 struct KarlilikAyari {

@@ -4,6 +4,7 @@
 // card's names and the representative and cashier; below, the cash and deposits per cash
 // account, the card collections per device and warehouse, and the codes sold. The rows are
 // OzelPerakendeService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/BaseRaporDialog.h"
@@ -14,14 +15,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class TDm;
 
 // The five amounts of a line by its payment type: 0 or empty the cash price, 1 the instalment
 // price, any other none at all.

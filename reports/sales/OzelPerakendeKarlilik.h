@@ -4,6 +4,7 @@
 // card's purchase price), with the profit and markup and what came in up to the period's end;
 // under the grid the period's purchase and sales VAT, expenses and what remains of the profit.
 // The rows are OzelPerakendeKarlilikService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseRaporDialog.h"
 
@@ -12,16 +13,7 @@
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class TDm;
 
 struct PerakendeKarlilikAyari {
     QDate ilk, son;

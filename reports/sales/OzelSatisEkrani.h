@@ -3,6 +3,7 @@
 // currency and again in an output currency, returns negated so every sum is net of them. A
 // row opens its document or the model analysis; the grid prints, the list goes to a workbook,
 // and the Excel button's menu writes the invoice drafts. The rows are OzelSatisService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
@@ -10,15 +11,8 @@
 #include <QDate>
 #include <functional>
 
-class QComboBox;
-class QMenu;
-class QAction;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 // The fields of a row in their order, as the grid columns are named ("dbgTV" + field).

@@ -2,6 +2,7 @@
 // TFOzelSatisKarlilikEkrani: per warehouse, model and the special codes of its stock cards,
 // what came into stock, what was sold in a period, what the sold goods cost and the profit
 // that leaves, in one output currency. The rows are OzelSatisKarlilikService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
@@ -11,17 +12,9 @@
 
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
 
 class FiltreAlanlari;
-class GridView;
-class TDm;
 
 struct SatisKarlilikAyari {
     QDate ilk, son;

@@ -3,6 +3,7 @@
 // and returns of a date range beside the collections of the stores whose card names that
 // warehouse first (cash, card, cheque, transfer), as a grid and a bar chart. The store pick
 // fills hidden warehouse and account filters. The rows are SatisAnalizService's.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
@@ -12,18 +13,9 @@
 
 #include <functional>
 
-class QCheckBox;
 class QChartView;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace talvo {
-
-class CheckCombo;
-class GridView;
-class TDm;
 
 struct SatisAnalizFiltresi {
     QString dokumPB = QStringLiteral("TL");   // "TL", "USD", "EUR" or "GBP"

@@ -3,20 +3,15 @@
 // week, last week, the week before; weeks from Sunday) by quantity, accounts, baskets, walk-in
 // baskets and representatives, with per-basket and per-day figures; "Mt" lists a period per
 // representative. The rows are SatisAnaliz2Service's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QDate>
 #include <QList>
 
-class QAction;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 // The account of the walk-in sales.

@@ -3,6 +3,7 @@
 // days, what sold this week (from last Saturday) and the week before, the stock, this week's
 // turnover, where its open production work lies, its shelf life and the days without a sale.
 // The rows are SatisAnaliz3Service's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -10,17 +11,8 @@
 #include <QList>
 #include <QStringList>
 
-class QAction;
-class QComboBox;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
 
-class CheckCombo;
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 class SatisAnaliz3Service {

@@ -2,19 +2,14 @@
 // TFSatisAnaliz4 "Satış Analiz 4": all receipts and despatches of the period's database grouped
 // by one of the model card's five special codes, with the models and pieces in and out, the
 // balance and each figure's share of the company-wide totals. The rows are SatisAnaliz4Service's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QStringList>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
 
-class CheckCombo;
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 class SatisAnaliz4Service {

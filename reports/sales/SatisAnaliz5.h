@@ -3,6 +3,7 @@
 // per account the account view knows, with baskets, units per basket, net figures, the net
 // average price and the last sale. A row opens the account card or the account's monthly
 // chart; the list goes to a workbook. The rows are SatisAnaliz5Service's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/BaseForm.h"
@@ -10,15 +11,8 @@
 #include <QDate>
 #include <QDateTime>
 
-class QAction;
-class QComboBox;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class TDm;
 class TFCizgi;
 struct RaporKitabi;
 

@@ -4,19 +4,15 @@
 // .. in date order once the rows span years) and "TOPLAM". A row opens the model analysis or
 // the account hub; the grid prints and the table goes to a workbook. The rows are
 // SatisRaporlariAylikService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
 #include <QDate>
 #include <QStringList>
 
-class QComboBox;
-class QPushButton;
-
 namespace talvo {
 
-class GridView;
-class TDm;
 struct RaporKitabi;
 
 class SatisRaporlariAylikService {

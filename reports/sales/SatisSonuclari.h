@@ -3,6 +3,7 @@
 // share: continents, countries and provinces, and the leading customers, models and customer
 // representatives with the small ones gathered into "Diğer". The whole after "Giriş", narrowed
 // to a continent or a country by a double click. The figures are SatisSonuclariService's.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -12,12 +13,7 @@
 
 #include <functional>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class TDm;
 
 struct SatisSonucListeleri {
     MemTable* kitalar = nullptr;    // Id, Unvan, Miktar, Oran

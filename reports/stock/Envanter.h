@@ -2,15 +2,11 @@
 // The inventory valuation screen: per model the carry-over, the receipts at the model's unit
 // cost, the net despatches, the remainder and the balancing difference (EnvanterService), as
 // a report through Rapor/Envanter or as the workbook Envanter.xlsx.
+#include "core/IleriBildirimler.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/stock/EnvanterService.h"
 
-class QCheckBox;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
 
 class TFEnvanter : public TFFinansRaporDialog {
     Q_OBJECT

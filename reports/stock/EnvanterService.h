@@ -3,6 +3,7 @@
 // valued at the model's unit cost, the net despatches with their net amount, the remaining
 // quantity and the balancing difference. No widgets; the screen reads its controls into
 // EnvanterSecimi.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "reports/stock/StokMizanService.h"
 
@@ -14,9 +15,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // The filters at the moment of a run; a filter is set only while its box is ticked.
 struct EnvanterSecimi {

@@ -2,21 +2,13 @@
 // The model stock list (154500): model or stock cards with purchase, sale and cost prices,
 // picture and codes; printed as a picture catalogue, written as a workbook or as the product
 // file of the e-commerce platform. Filters are kept in Rapor<user>.ini ("ModelStokListe").
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 #include "reports/stock/ModelStokListeService.h"
 #include "shell/RaporDialog.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class CheckCombo;
 
 class TFModelStokListe : public TFBaseRaporDialog {
     Q_OBJECT

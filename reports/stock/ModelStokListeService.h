@@ -3,6 +3,7 @@
 // (model or stock card) with or without a price list, the rows become the entries of `mt`
 // (one per model with its largest prices, or one per card) with their picture path and cost
 // at the design date's rates; the workbook and the product file of the e-commerce platform.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "platform/report/XlsxKitap.h"
 
@@ -14,9 +15,6 @@
 #include <pugixml.hpp>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 struct ModelStokSecimi {
     bool stok = false;                      // cbGruplama "Stok"

@@ -2,20 +2,13 @@
 // The stock value screen: one warehouse's stock per card or model valued at cost and at sale
 // price (StokDegerService), the average unit cost of the list, the grid's printout, the
 // workbook StokDeger.xlsx and the user's visible columns (grid_visible).
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "core/KurEksigi.h"
 #include "reports/stock/StokDegerService.h"
 #include "shell/RaporDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace talvo {
-
-class CheckCombo;
-class GridView;
 
 namespace report {
 class XlsxKitap;

@@ -3,14 +3,11 @@
 // and raw-material entries (TFOzelStokHamMaddeRenk) by stock code, borderless and modal. The
 // analysis opens them through the commands "OzelStokIstasyonRenkAc" and
 // "OzelStokHamMaddeRenkAc" with CinsKod, ModelKod, IstasyonKod and FasoncuKod.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFOzelStokRenkPenceresi : public TFBaseForm {
     Q_OBJECT

@@ -2,12 +2,11 @@
 // The two colour windows of the model analysis without widgets: one model's station work
 // and its raw-material entries by stock code, read into memory tables. A failing read
 // throws and leaves the table as it was.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class OzelStokRenkService {
 public:

@@ -2,17 +2,11 @@
 // The shelf-life report (155500): per model with a shelf life and per chosen depot how long
 // its goods stay; the grid with the user's column visibility, its printout and workbook, and
 // the detail window of a row by day and kind.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
 
 class TFRafOmruEkrani : public TFBaseRaporDialog {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // chosen depot, the remaining quantity, the first and last entry and sale despatch, the
 // weighted average entry and exit days and the day counts between them; the detail of one
 // row by day and kind; the workbook; the user's column visibility in grid_visible.
+#include "core/IleriBildirimler.h"
 #include "platform/report/XlsxKitap.h"
 
 #include <QDate>
@@ -13,9 +14,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 class RafOmruService {
 public:

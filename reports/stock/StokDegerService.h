@@ -2,6 +2,7 @@
 // The stock value of one warehouse: its balances per stock card or per model, each valued at
 // a unit cost (the card's cost at today's rates, or the purchase price with its cascade:
 // receipt average, cost sheet plus station work) and at its sale price. No widgets.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "reports/stock/StokMizanService.h"
 
@@ -11,9 +12,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // Today's rates a run values with; nothing for a currency whose rate the user declined.
 struct StokDegerKurlari {

@@ -2,18 +2,10 @@
 // The filter boxes the two stock statements share: each filter a box that enables its value
 // control, the lookups of the code edits, the lists filled at creation and at show, and the
 // selection a run is made from.
+#include "core/IleriBildirimler.h"
 #include "reports/stock/StokEkstreService.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QWidget;
-
 namespace talvo {
-
-class CheckCombo;
 
 class StokEkstreFiltreleri {
 public:

@@ -2,12 +2,11 @@
 // "Stok Ekstre Fiyatlı": the movement lines of the chosen filters with their unit price and
 // amount converted into the print currency, a running quantity and a running amount, printed
 // with the filter summary and the average unit price of the result.
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "reports/stock/StokEkstreFiltreleri.h"
 #include "shell/RaporDialog.h"
-
-class QLabel;
 
 namespace talvo {
 

@@ -2,6 +2,7 @@
 // The two stock statements without widgets: the movement lines of a selection in order with a
 // running quantity, and the priced one with every line's amount converted into the print
 // currency and a running amount. They only read the movement view.
+#include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
 #include "reports/stock/StokMizanService.h"
 
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // The filters of a run; a filter is set only while its box is ticked.
 struct StokEkstreSecimi {

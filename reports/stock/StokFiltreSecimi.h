@@ -2,6 +2,7 @@
 // What the stock report screens read alike from their filter controls: a code filter while its
 // box is ticked, the warehouse also while the rights hide its edit, the dates as their boxes
 // show them, the check lists as their ticked codes. Each screen adds its own controls.
+#include "core/IleriBildirimler.h"
 #include "platform/CheckCombo.h"
 #include "reports/IsaretliFiltre.h"
 #include "reports/stock/StokMizanService.h"
@@ -12,11 +13,6 @@
 
 #include <functional>
 #include <tuple>
-
-class QAction;
-class QComboBox;
-class QGridLayout;
-class QLabel;
 
 namespace talvo {
 

@@ -4,6 +4,7 @@
 // glbFiyatli 1). This unit holds the screen, its filters with their lookups and memory, the
 // set-up of a run and the hand-over to the result build (StokMizanSonuc) and the outputs
 // (the report, StokMizanCikti, the map).
+#include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "reports/FinansRaporu.h"
@@ -11,17 +12,8 @@
 #include "reports/stock/StokMizanSonuc.h"
 #include "shell/RaporDialog.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-
 namespace talvo {
 
-class CheckCombo;
 class RadioGroup;
 
 class TFStokMizanYeni : public TFBaseRaporDialog {

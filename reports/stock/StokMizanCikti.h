@@ -2,6 +2,7 @@
 // What a stock trial balance run puts out from mt_AnaSorgu besides the report: the workbook
 // by one, two or three levels, the XML file of the first level's stock cards, and the line
 // and pie charts (their series worked out first, then drawn into the shared chart windows).
+#include "core/IleriBildirimler.h"
 #include "platform/report/XlsxKitap.h"
 #include "shell/PastaGrafigi.h"
 
@@ -17,8 +18,6 @@
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 class TFCizgi;
 
 inline const QString kMizanKitabi = QStringLiteral("MetaMizan.xlsx");

@@ -3,6 +3,7 @@
 // become the filter memo, the condition text, the quantity range, the amount columns, the
 // print currency and the period span that the grouping statements and the result build take.
 // No widgets; the screen reads its controls into StokMizanSecimi.
+#include "core/IleriBildirimler.h"
 #include "reports/stock/StokMizanSorgu.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 // A check list at the moment of a run: its ticked codes and the text its box shows.
 struct StokMizanListesi {

@@ -4,6 +4,7 @@
 // one read), the group totals kept over the whole run, and mt_AnaSorgu filled with one record
 // per result row: keys, titles, pictures, amounts, group sums, average prices and exit ratios.
 // No widgets; the screen hands in its options and a progress callback.
+#include "core/IleriBildirimler.h"
 #include "reports/stock/StokMizanService.h"
 
 #include <QDate>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 // One period of a run. The condition runs the period's whole length; the label stops at the
 // span's last day.

@@ -3,12 +3,12 @@
 // own section of Rapor<user>.ini through the report screens' shared filter memory, saved at
 // every close and read back at show once the screen has filled its lists. A file that cannot
 // be read or written says so and never keeps a screen from opening or closing.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
 
 namespace talvo {
 

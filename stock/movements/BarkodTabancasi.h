@@ -2,10 +2,10 @@
 // The barcode gun above a document's grid: a scan in `EdtBarkodNo` is complete at exactly 12
 // characters not starting "869" (a line barcode) or at 13 or more (a card barcode); Enter in
 // `EdtMiktar` adds one line with the next line number through the document's line receiver.
+#include "core/IleriBildirimler.h"
+
 #include <QWidget>
 #include <functional>
-
-class QLineEdit;
 
 namespace talvo {
 

@@ -2,9 +2,8 @@
 // The defective goods receipt "DEFOLU GIRIS": goods that come out of production as defective,
 // taken only from the station selection dialog, into a warehouse; the subcontractor's
 // account is always the one of the last step.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/UretimGirisi.h"
-
-class QLineEdit;
 
 namespace talvo {
 

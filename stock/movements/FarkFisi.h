@@ -1,17 +1,10 @@
 #pragma once
 // "Fark Fisi": builds the count surplus and shortage slips of a count slip, or dissolves
 // them when the count already has some. Opened by the count slip with its values.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/FarkFisiService.h"
 
 #include <QDialog>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace talvo {
 

@@ -2,14 +2,14 @@
 // The count difference builder without widgets: compares a count slip with its warehouse's
 // ledger up to the count date and writes the count surplus slip N ("G") and the shortage slip
 // N + 1 ("C") that correct the stock, and the link that locks the count; or dissolves them.
+#include "core/IleriBildirimler.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 enum class FarkHassasiyet { BarkodNo = 0, PartiNo = 1, StokKodu = 2 };
 

@@ -1,16 +1,14 @@
 #pragma once
 // The goods receipt "Alış (Fiyatsız)": the stock document skeleton on its member row, with
 // its purchase-order link (MalGirisSiparisKancasi) and the "Sip.No" order-line lookup.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/MalGirisSiparis.h"
 #include "stock/movements/StokBelgesiForm.h"
 
 #include <memory>
 
-class QMenu;
-
 namespace talvo {
 
-class MemTable;
 namespace report {
 class Report;
 }

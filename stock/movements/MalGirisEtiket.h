@@ -1,13 +1,10 @@
 #pragma once
 // The goods receipt's labels without widgets: one label record per piece of each line.
+#include "core/IleriBildirimler.h"
 #include "products/EtiketService.h"
-
-class QWidget;
 
 namespace talvo {
 
-class MemTable;
-class TDm;
 namespace report {
 class Report;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The print button's menu of the two goods receipts: "Föy" and "Barkod" on a right click.
-class QAction;
-class QMenu;
-class QWidget;
+#include "core/IleriBildirimler.h"
 
 namespace talvo::malgiris {
 

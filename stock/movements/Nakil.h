@@ -2,12 +2,10 @@
 // The warehouse transfer "Nakil": goods leave the source warehouse (the document's own,
 // `geldigidepokod`, within the user's warehouses) for a target (`gittigidepokod`, any active
 // warehouse). Lines carry the model's cost at the save; `onay` follows NAKILONAY.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokBelgesiForm.h"
 
 #include <QHash>
-
-class QCheckBox;
-class QComboBox;
 
 namespace talvo {
 

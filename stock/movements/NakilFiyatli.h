@@ -2,15 +2,12 @@
 // "Nakil (Fiyatlı)": a warehouse transfer billed to an account, with a unit price and an
 // amount per line, a document currency and a return flag; invoiced through the invoice
 // screens and locked from then on.
+#include "core/IleriBildirimler.h"
 #include "products/DocumentLines.h"
 #include "stock/movements/Nakil.h"
 #include "stock/movements/NakilFiyatliHesap.h"
 
 #include <functional>
-
-class QCheckBox;
-class QDialog;
-class QToolButton;
 
 namespace talvo {
 

@@ -1,19 +1,12 @@
 #pragma once
 // "Nakil Onay": the transfers into the warehouses whose approval list holds the user; ticked
 // ones are approved, or with "Onaylananlar" their approval is taken back.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
-class QToolButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFNakilOnay : public TFBaseRaporDialog {
     Q_OBJECT

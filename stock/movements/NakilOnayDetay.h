@@ -1,13 +1,11 @@
 #pragma once
 // "Nakil Onay Detay": the lines of one transfer, opened from the approval list.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFNakilOnayDetay : public TFBaseRaporDialog {
     Q_OBJECT

@@ -1,14 +1,14 @@
 #pragma once
 // The transfer approval: the unpriced and priced transfers into the warehouses whose approval
 // list holds the user, and the change of their `onay` (pending 0, approved 1).
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <utility>
 
 namespace talvo {
-
-class TDm;
 
 struct NakilOnaySatiri {
     int tip = 1;   // 1 unpriced, 2 priced

@@ -1,6 +1,8 @@
 #pragma once
 // Reading and writing consumption centres (`sss_kr_sarfmerkezi`). The code is the key the
 // slips store: trimmed, required and unique, checked inside the save's transaction.
+#include "core/IleriBildirimler.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,8 +10,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct SarfMerkezi {
     QString kod, unvan;

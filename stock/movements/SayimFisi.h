@@ -1,10 +1,9 @@
 #pragma once
 // The count slip "SAYIM FISI": the stock document skeleton on its member row, with the lock
 // of a built count, the merge of slips of one warehouse and the difference builder.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/SayimFisiService.h"
 #include "stock/movements/StokBelgesiForm.h"
-
-class QPushButton;
 
 namespace talvo {
 

@@ -1,14 +1,12 @@
 #pragma once
 // "Sayım Fişi Seçim": the live, unbuilt count slips of the kept slip's warehouse that have
 // lines, to tick for a merge; the running total of the ticked quantities.
+#include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
 
 #include <memory>
 
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFSayimFisiSecim : public TFBaseRaporDialog {
     Q_OBJECT

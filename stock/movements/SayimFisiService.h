@@ -1,6 +1,7 @@
 #pragma once
 // The count slip as a member of the stock-document family: its hooks (no waybill number, the
 // lock of a built count) and what is its own: the difference link and the merge of slips.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokBelgesi.h"
 
 #include <QDate>
@@ -8,8 +9,6 @@
 #include <QString>
 
 namespace talvo {
-
-class TDm;
 
 inline const QString kSayimKilitMesaji = QStringLiteral("Sayım farkı fişi oluşturulmuş hareketler birleştirilemez!");
 

@@ -2,16 +2,12 @@
 // "Sipariş Malzemeler": the materials one model of a sales order needs, against stock, with
 // a unit price the user may change; kept with the order by "Kaydet", and "Satın Alma" opens
 // a purchase order for the sales order.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 
 #include <memory>
 
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFSiparisMalzemeler : public TFBaseForm {
     Q_OBJECT

@@ -2,14 +2,14 @@
 // What the production of one model of a sales order needs: per ordered stock code and
 // material of its cost sheet, the quantity needed, what is on hand and a unit price. The
 // rows are computed afresh at every opening; "Kaydet" keeps them with the order.
+#include "core/IleriBildirimler.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace talvo {
-
-class TDm;
 
 struct SiparisMalzemesi {
     QString modelKod;    // the ordered stock code

@@ -3,6 +3,7 @@
 // (StokBelgeTuru) without widgets. A save follows the house's four steps: read and check
 // before anything is written, then write header, lines and the member's steps in one write
 // transaction, the number drawn inside it. Members differ only by their row and their hooks.
+#include "core/IleriBildirimler.h"
 #include "platform/Errors.h"
 #include "stock/movements/StokBelgeTurleri.h"
 
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace talvo {
-
-class TDm;
 
 struct StokSatiri {
     int siraNo = 0;

@@ -3,18 +3,12 @@
 // dialogs, save, change, delete, navigation, print and attachments. The member's row
 // (StokBelgeTuru) decides tables, counter, codes and texts; loading, saving and deleting are
 // StokBelgesiService's. Members with their own steps derive and add them.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
 #include <memory>
-
-class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QToolButton;
 
 namespace talvo {
 
@@ -178,6 +172,5 @@ private:
     const StokBelgeTuru& m_tur;
     std::unique_ptr<MemTable> m_mt;
 };
-
 
 } // namespace talvo

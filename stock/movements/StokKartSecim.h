@@ -2,21 +2,13 @@
 // "Stok Kart Seçim" from warehouse stock: what one warehouse holds above zero per stock code
 // and batch (of the kinds the warehouse `pDepokod` may hold); the typed quantities go into
 // the caller's lines through the receiver of `gHT` on "TAMAM".
+#include "core/IleriBildirimler.h"
 #include "shell/BaseForm.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmStokKartSecim : public TFBaseForm {
     Q_OBJECT

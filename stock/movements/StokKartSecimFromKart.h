@@ -2,20 +2,13 @@
 // "Stok Kart Seçim" from the stock cards: the active cards of a warehouse's kinds, of one
 // kind or of the kinds that fit the caller (for the general invoice: the ledger accounts of
 // its kind); a double click shows the model's picture and the card's balance per warehouse.
+#include "core/IleriBildirimler.h"
 #include "shell/BaseRaporDialog.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class TFrmStokKartSecim_FromKart : public TFBaseRaporDialog {
     Q_OBJECT

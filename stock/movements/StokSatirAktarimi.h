@@ -2,6 +2,7 @@
 // The caller codes of the two stock-selection dialogs as one table (which dialog serves a
 // code, the fields it writes into its caller's lines) and the transfer of the chosen rows
 // through the code's receiver (StokSatirAlicisi).
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
 #include <QList>
@@ -11,9 +12,6 @@
 #include <functional>
 
 namespace talvo {
-
-class MemTable;
-class TDm;
 
 enum class SecimKaynagi { DepoMevcudu, StokKarti };
 

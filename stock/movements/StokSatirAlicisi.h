@@ -2,17 +2,14 @@
 // What the two stock-selection dialogs and the barcode gun may do with the document they fill:
 // its line table and nothing else. Each caller code ("MG", "SATIS", ...) has one receiver,
 // found when a dialog needs it (the open form of that code); a code without one writes nothing.
+#include "core/IleriBildirimler.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 namespace talvo {
-
-class GridView;
-class MemTable;
 
 class StokSatirAlicisi {
 public:

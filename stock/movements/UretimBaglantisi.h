@@ -3,13 +3,12 @@
 // or production-order line it was taken from; a save adds the line's quantity to that
 // source's passed-on quantity, a change or delete takes it off again, and the sales-order
 // lines behind the receipt follow. Every step runs inside the receipt's write transaction.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/StokBelgesi.h"
 
 #include <QChar>
 
 namespace talvo {
-
-class TDm;
 
 namespace UretimBaglantisi {
 

@@ -2,11 +2,10 @@
 // The receipt from production "Üretimden Mal Giriş ": finished goods from the station
 // movements and production orders into a warehouse, with the subcontractor of the last step,
 // its account, the model cost of each line, labels and the invoice of the receipt.
+#include "core/IleriBildirimler.h"
 #include "stock/movements/UretimGirisi.h"
 
 #include <memory>
-
-class QCheckBox;
 
 namespace talvo {
 
