@@ -41,7 +41,7 @@ QToolButton* barButton(QWidget* bar, QHBoxLayout* layout, const char* name, cons
 
 } // namespace
 
-TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
+TFBaseHareket::TFBaseHareket(QWidget* parent) : AdimliDiyalog(parent)
 {
     TDm::TarihFormati();
     setObjectName(QStringLiteral("BaseHareket"));
@@ -447,33 +447,6 @@ void TFBaseHareket::kayitSonrasiOku(qint64 no, const std::function<void()>& oku)
 void TFBaseHareket::DilCevir()
 {
     oDil = translateCaptions(this, oDil);
-}
-
-void TFBaseHareket::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_shown && !e->spontaneous()) {
-        m_shown = true;
-        m_gosteriliyor = true;
-        guarded([this] { FormShow(); });
-        m_gosteriliyor = false;
-    }
-}
-
-void TFBaseHareket::done(int r)
-{
-    // A close while the show step still runs (a refresh that lets events through) would hide
-    // the form before exec() starts its loop, which then waits on a hidden form for ever: the
-    // close comes once the loop runs.
-    if (m_gosteriliyor) {
-        QMetaObject::invokeMethod(this, [this, r] { done(r); }, Qt::QueuedConnection);
-        return;
-    }
-    if (m_shown) {
-        m_shown = false;
-        guarded([this] { FormClose(); });
-    }
-    QDialog::done(r);
 }
 
 void TFBaseHareket::FormShow()

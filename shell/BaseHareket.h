@@ -22,7 +22,7 @@ namespace talvo {
 // administrator always, anyone else only with the value "1".
 bool formHakki(const QString& kolon, const QString& kullanici, int formNo);
 
-class TFBaseHareket : public QDialog {
+class TFBaseHareket : public AdimliDiyalog {
     Q_OBJECT
     // openers that know only the widget give the form number as the "Tag" property
     Q_PROPERTY(int Tag MEMBER Tag)
@@ -177,10 +177,8 @@ public:
     bool pressFunctionKey(int key);
 
 protected:
-    virtual void FormShow();
-    virtual void FormClose();
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void setBar();
@@ -188,8 +186,6 @@ private:
     void withRight(bool (TFBaseHareket::*right)(const QString&, int), void (TFBaseHareket::*handler)());
     bool yetkiYoksa(bool var);
     QList<QLabel*> m_panels;
-    bool m_shown = false;
-    bool m_gosteriliyor = false;   // inside the show step
     int m_istek = 0;
     GridView* m_satirIzgarasi = nullptr;
     MemTable* m_satirlar = nullptr;
