@@ -2,7 +2,6 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/stock/StokHareketKaynagi.h"
 
 namespace talvo {
@@ -32,10 +31,7 @@ void oku(SqlQuery& q, MemTable& mt, const QList<std::pair<QString, QMetaType>>& 
         }
         satirlar << r;
     }
-    mt.beginUpdate();
-    mt.clear();
-    satirlariEkle(mt, satirlar);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 } // namespace
