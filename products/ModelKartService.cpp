@@ -341,52 +341,19 @@ void ModelKartService::KayitOkuMaliyet(const QString& modelKod, const QString& c
 {
     if (modelKod.isEmpty())
         return;
-    for (int g = 0; g < 4; ++g) {
-        MemTable* t = m.grupAt(g);
-        const QString tip = MaliyetSayfasi::grupTipi(g);
-        const bool genel = tip == QLatin1String("G");
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "select s.unsur, l.kod, l.miktar, l.bf, l.pb, l.unvan, l.istasyon, l.oncelik, l.modelkod "
-            "from sss_kr_cinsmaliyet s left join sss_kr_modelmaliyet l on l.unsur = s.unsur and l.modelkod = :model "
-            "where s.cinskod = :cins and s.unsurtip = :tip order by s.unsur"));
-        q.bind(QStringLiteral("model"), modelKod).bind(QStringLiteral("cins"), cinsKod).bind(QStringLiteral("tip"), tip).exec();
-        t->beginUpdate();
-        int sira = 0;   // next row of the auxiliary and packaging groups
-        while (q.next()) {
-            const bool kayitli = !q.value(8).isNull();
-            int r = -1;
-            if (tip == QLatin1String("H") || genel) {
-                r = t->locate(QStringLiteral("Unsur"), q.value(0));
-                if (r < 0)
-                    r = t->appendRow(QVariantMap{{QStringLiteral("Unsur"), q.value(0)}});
-            } else {
-                if (!kayitli)
-                    continue;
-                // more stored lines than the kind offers rows: they are appended, not lost
-                r = sira < t->rowCount() ? sira : t->appendRow();
-                ++sira;
-                t->setValue(r, QStringLiteral("Unsur"), q.value(0));
-            }
-            const QString kod = q.value(1).toString();
-            const double miktar = q.value(2).toDouble(), bf = q.value(3).toDouble();
-            const QString pb = q.value(4).toString().trimmed();
-            t->setValue(r, QStringLiteral("Kod"), kod);
-            t->setValue(r, QStringLiteral("Miktar"), miktar);
-            t->setValue(r, QStringLiteral("BF"), bf);
-            t->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? kTL : pb);
-            t->setValue(r, QStringLiteral("Tutar"), bf * miktar);
-            if (!genel) {
-                QString unvan = kod.isEmpty() ? QString() : m_dm.GetModelKodUnvanList(kod);
-                if (unvan.isEmpty())
-                    unvan = q.value(5).toString();
-                t->setValue(r, QStringLiteral("Unvan"), unvan);
-                t->setValue(r, QStringLiteral("Istasyon"), q.value(6).toString());
-            }
-            if (tip == QLatin1String("H"))
-                t->setValue(r, QStringLiteral("Oncelik"), q.value(7).toInt() == 1);
-        }
-        t->endUpdate();
-    }
+    m.gruplariOku(m_dm.DbBaglanti, QStringLiteral("sss_kr_modelmaliyet"), QStringLiteral(", l.istasyon, l.oncelik"),
+                  modelKod, cinsKod, [&](const QString& tip, MemTable* t, int r, const SqlQuery& q) {
+                      if (tip != QLatin1String("G")) {
+                          const QString kod = q.value(1).toString();
+                          QString unvan = kod.isEmpty() ? QString() : m_dm.GetModelKodUnvanList(kod);
+                          if (unvan.isEmpty())
+                              unvan = q.value(5).toString();
+                          t->setValue(r, QStringLiteral("Unvan"), unvan);
+                          t->setValue(r, QStringLiteral("Istasyon"), q.value(7).toString());
+                      }
+                      if (tip == QLatin1String("H"))
+                          t->setValue(r, QStringLiteral("Oncelik"), q.value(8).toInt() == 1);
+                  });
 
     // stations: the prepared rows in turn, further ones appended
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
