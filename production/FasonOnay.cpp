@@ -1,6 +1,8 @@
 #include "production/FasonOnay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -22,18 +24,19 @@
 namespace talvo {
 
 namespace {
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("FasonOnay");
 } // namespace
 
 void FasonOnayService::liste(const QDate& bas, const QDate& bit, MemTable& mt)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select h.tarih, h.hareketno, h.istasyonno, h.fasoncukod, d.parabirimi, sum(d.miktar), d.birimfiyat, "
-        "sum(d.tutar) From tek_hr_basistasyonhareket h Join tek_hr_detistasyonhareket d On d.hareketno=h.hareketno "
-        "Where h.fasononay=1 and coalesce(h.silindi, 0)=0 and h.tarih between :b and :e Group By h.tarih, h.hareketno, "
-        "h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat Order By h.hareketno, d.parabirimi, d.birimfiyat"));
-    q.bind(QStringLiteral("b"), bas).bind(QStringLiteral("e"), bit).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select h.tarih, h.hareketno, h.istasyonno, h.fasoncukod, d.parabirimi, sum(d.miktar), d.birimfiyat, "
+            "sum(d.tutar) From tek_hr_basistasyonhareket h Join tek_hr_detistasyonhareket d On d.hareketno=h.hareketno "
+            "Where h.fasononay=1 and coalesce(h.silindi, 0)=0 and h.tarih between :b and :e Group By h.tarih, h.hareketno, "
+            "h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat Order By h.hareketno, d.parabirimi, d.birimfiyat"),
+        {{QStringLiteral("b"), bas}, {QStringLiteral("e"), bit}});
     mt.beginUpdate();
     mt.clear();
     while (q.next())
@@ -106,7 +109,7 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     mt->addField(QStringLiteral("Fasoncu"));
     mt->addField(QStringLiteral("ParaBirimi"));
     for (const char* f : {"Miktar", "BirimFiyat", "Tutar"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));
     const QList<QPair<const char*, const char*>> kolonlar{{"Onay", "Onay"},         {"Tarih", "Tarih"},
                                                           {"HareketNo", "HNo"},     {"Istasyon", "IstasyonKod"},
@@ -147,7 +150,7 @@ void TFFasonOnay::FormShow()
     Screens::setInstance(QStringLiteral("TFFasonOnay"), this);
     Dm->LoadGrid(QString(), kBolum, this, dbg);
     cb_tarih->setChecked(true);
-    const QString bugun = TDm::GetSqlDate().toString(kTarihBicimi);
+    const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     EdtTarih1->setText(bugun);
     EdtTarih2->setText(bugun);
     DonemSecimi();
@@ -169,11 +172,11 @@ void TFFasonOnay::DonemSecimi()
     if (rb_gun->isChecked()) {
         bool ok = false;
         const int gun = ed_gun->text().trimmed().toInt(&ok);
-        EdtTarih1->setText(bugun.addDays(ok ? -gun : 0).toString(kTarihBicimi));
-        EdtTarih2->setText(bugun.toString(kTarihBicimi));
+        EdtTarih1->setText(bugun.addDays(ok ? -gun : 0).toString(bicim::kTarih));
+        EdtTarih2->setText(bugun.toString(bicim::kTarih));
     } else if (rb_ay->isChecked()) {
-        EdtTarih1->setText(QDate(bugun.year(), bugun.month(), 1).toString(kTarihBicimi));
-        EdtTarih2->setText(bugun.toString(kTarihBicimi));
+        EdtTarih1->setText(QDate(bugun.year(), bugun.month(), 1).toString(bicim::kTarih));
+        EdtTarih2->setText(bugun.toString(bicim::kTarih));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "production/FasoncuMaliyet.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -49,14 +51,15 @@ void FasoncuMaliyetService::hazirla(const FasoncuMaliyetFiltresi& f, MemTable& m
     }
     if (f.istasyon)
         k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("bs.istasyonno"), *f.istasyon);
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select bs.fasoncukod, bs.istasyonno, bs.tarih, bs.hareketno, ds.stokkod, sk.unvan, ds.bmiktar, "
                        "ds.birimfiyat, ds.parabirimi, ds.miktar From tek_hr_basistasyonhareket bs Join "
                        "tek_hr_detistasyonhareket ds On ds.hareketno=bs.hareketno Join sss_kr_stokkart sk On "
                        "sk.stokkod=ds.stokkod Where coalesce(bs.silindi, 0)=0%1 Order By bs.fasoncukod, bs.istasyonno, "
                        "bs.hareketno, ds.stokkod")
-            .arg(k));
-    q.bindAll(b).exec();
+            .arg(k),
+        b);
     QList<QVariantList> satirlar;
     while (q.next()) {
         const double bm = q.value(6).toDouble(), bf = q.value(7).toDouble();
@@ -75,7 +78,7 @@ QString FasoncuMaliyetService::toplamlar(const MemTable& mt)
         t[mt.value(r, QStringLiteral("ParaBirimi")).toString()] += mt.value(r, QStringLiteral("Tutar")).toDouble();
     QStringList l;
     for (auto it = t.cbegin(); it != t.cend(); ++it)
-        l << fmt::formatFloat(QStringLiteral("###,##0.00"), it.value()) + QLatin1Char(' ') + it.key();
+        l << fmt::formatFloat(bicim::kIkiHane, it.value()) + QLatin1Char(' ') + it.key();
     return l.join(QStringLiteral("  "));
 }
 

@@ -1,6 +1,7 @@
 #include "production/FireHareketService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -29,10 +30,12 @@ QString FireHareketService::baskaEkranMesaji(int kayitForm, const QString& islem
 QList<FireSatiri> FireHareketService::istasyonSatirlari(qint64 hareketNo)
 {
     QList<FireSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select modelkod, stokkod, miktar-coalesce(bmiktar, 0)-coalesce(firemiktar, 0), kokueno, kokuesirano, "
-        "kaynakhareketno From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
-    q.bind(QStringLiteral("no"), hareketNo).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select modelkod, stokkod, miktar-coalesce(bmiktar, 0)-coalesce(firemiktar, 0), kokueno, kokuesirano, "
+            "kaynakhareketno From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"),
+        {{QStringLiteral("no"), hareketNo}});
     while (q.next()) {
         // a line with nothing left at the station is no waste line
         if (!(q.value(2).toDouble() > 0))

@@ -1,5 +1,6 @@
 #include "production/GramajHesap.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -15,10 +16,6 @@
 #include <QScreen>
 
 namespace talvo {
-
-namespace {
-const QString kSonuc = QStringLiteral("###,##0.0000");
-}
 
 TFGramajHesap::TFGramajHesap(QWidget* parent) : TFBaseForm(parent)
 {
@@ -77,7 +74,7 @@ void TFGramajHesap::BtnHesaplaClick()
     try {
         const double sonuc = GramajHesapService::hesapla(
             GramajHesapService::oku({EdtEn->text(), EdtBoy->text(), EdtGramaj->text(), EdtIsAdedi->text()}));
-        LbSonuc->setText(fmt::formatFloat(kSonuc, sonuc));
+        LbSonuc->setText(fmt::formatFloat(bicim::kDortHane, sonuc));
     } catch (const Abort&) {
         throw;
     } catch (const Error&) {
@@ -96,7 +93,7 @@ void TFGramajHesap::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
         return;
     }
-    LbSonuc->setText(fmt::formatFloat(kSonuc, net));
+    LbSonuc->setText(fmt::formatFloat(bicim::kDortHane, net));
     Gramaj = net;
     accept();
 }

@@ -1,6 +1,7 @@
 #include "production/IstasyonHareketService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -121,10 +122,11 @@ void IstasyonHareketService::kilitler(qint64 no, const QString& islem, bool silm
     if (!silme)
         return;
     // a line later documents hold: passed on (the screen's text), else wasted
-    SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
-        "Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
-        "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"));
-    d.bind(QStringLiteral("no"), no).bind(QStringLiteral("pay"), UretimHatti::kPay).exec();
+    SqlQuery d = sorgula(
+        m_dm.DbWrite,
+        QStringLiteral("Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
+                       "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"),
+        {{QStringLiteral("no"), no}, {QStringLiteral("pay"), UretimHatti::kPay}});
     if (!d.next())
         return;
     if (d.value(1).toDouble() <= UretimHatti::kPay)
@@ -190,10 +192,12 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
         // the stored lines as they are now: what later documents took from them stays with them,
         // and no line goes, or shrinks, below that
         QHash<int, QPair<double, double>> saklanan;
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select sirano, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
-            "Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), yazilan.no).exec();
+        SqlQuery q =
+            sorgula(m_dm.DbWrite,
+                    QStringLiteral(
+                        "Select sirano, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
+                        "Where hareketno=:no"),
+                    {{QStringLiteral("no"), yazilan.no}});
         struct Eski {
             int sira;
             QString oKaynak;

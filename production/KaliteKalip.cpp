@@ -1,5 +1,6 @@
 #include "production/KaliteKalip.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -49,11 +50,11 @@ TFKaliteKalip::TFKaliteKalip(QWidget* parent) : QDialog(parent), m_mt(std::make_
 
     mtKK = m_mt.get();
     mtKK->addField(QStringLiteral("UnsurAdi"));
-    mtKK->addField(QStringLiteral("Varsayilan"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
+    mtKK->addField(QStringLiteral("Varsayilan"), QMetaType(QMetaType::Int), bicim::kTam);
     mtKK->addField(QStringLiteral("Birim"));
     mtKK->addField(QStringLiteral("Zorunlu"), QMetaType(QMetaType::Bool));
-    mtKK->addField(QStringLiteral("Minimum"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
-    mtKK->addField(QStringLiteral("Maximum"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
+    mtKK->addField(QStringLiteral("Minimum"), QMetaType(QMetaType::Int), bicim::kTam);
+    mtKK->addField(QStringLiteral("Maximum"), QMetaType(QMetaType::Int), bicim::kTam);
     dbgTV = new GridView(this, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVKKUnsurAdi"), QStringLiteral("UnsurAdi"), QStringLiteral("Unsur"), 180);
     dbgTV->addColumn(QStringLiteral("dbgTVKKVarsayilan"), QStringLiteral("Varsayilan"), QStringLiteral("Varsayılan"), 80);

@@ -1,5 +1,6 @@
 #include "production/KaliteKontrolOnay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -38,7 +39,7 @@ TFKaliteKontrolOnay::TFKaliteKontrolOnay(QWidget* parent)
     const auto tarih = [&](const char* ad) {
         auto* d = new QDateEdit(cxGroupBox1);
         d->setObjectName(QLatin1String(ad));
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setDisplayFormat(bicim::kTarih);
         d->setCalendarPopup(true);
         return d;
     };
@@ -265,12 +266,12 @@ void TFKaliteKontrolOnay::BtnYazdirClick()
             kodUnvan = Dm->GetStokKodUnvanList(kod);
         const QList<QPair<const char*, QString>> alanlar{
             {"LbCariUnvan", b.value(QStringLiteral("carino")).toString()},
-            {"LbTarih", b.value(QStringLiteral("tarih")).toDate().toString(QStringLiteral("dd.MM.yyyy"))},
+            {"LbTarih", b.value(QStringLiteral("tarih")).toDate().toString(bicim::kTarih)},
             {"LbhareketNo", b.value(QStringLiteral("hareketno")).toString()},
             {"LbKod", kod},
             {"LbKodUnvan", kodUnvan},
-            {"LbMiktar", fmt::formatFloat(QStringLiteral("###,##0.00"), b.value(QStringLiteral("miktar")).toDouble())},
-            {"LbKontrolTarih", b.value(QStringLiteral("systarih")).toDate().toString(QStringLiteral("dd.MM.yyyy"))},
+            {"LbMiktar", fmt::formatFloat(bicim::kIkiHane, b.value(QStringLiteral("miktar")).toDouble())},
+            {"LbKontrolTarih", b.value(QStringLiteral("systarih")).toDate().toString(bicim::kTarih)},
             {"LbKontrolUnvan", b.value(QStringLiteral("sysuser")).toString()},
             {"LbBarkod", b.value(QStringLiteral("barkodno")).toString()}};
         for (const auto& [ad, metin] : alanlar)

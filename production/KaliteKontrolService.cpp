@@ -1,6 +1,8 @@
 #include "production/KaliteKontrolService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 #include "products/BarkodNumaralama.h"
@@ -58,8 +60,7 @@ void KaliteKontrolService::liste(int tip, const QDate& bas, const QDate& bit, bo
     const QString kod = model ? QStringLiteral("d.modelkod") : QStringLiteral("d.stokkod");
     const QString ic = tip == 0 ? kAlimlar.arg(kod)
                                 : kIstasyonlar.arg(kod, model ? kSonModelIstasyonu : kSonStokIstasyonu);
-    SqlQuery q = m_dm.DbBaglanti.query(kListe.arg(ic));
-    q.bind(QStringLiteral("bas"), bas).bind(QStringLiteral("bit"), bit).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, kListe.arg(ic), {{QStringLiteral("bas"), bas}, {QStringLiteral("bit"), bit}});
     out.beginUpdate();
     out.clearAll();
     out.addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
@@ -69,7 +70,7 @@ void KaliteKontrolService::liste(int tip, const QDate& bas, const QDate& bit, bo
         out.addField(QLatin1String(f));
     out.addField(QStringLiteral("SiparisNo"), QMetaType(QMetaType::LongLong));
     out.addField(QStringLiteral("DepoKod"));
-    out.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    out.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     out.addField(QStringLiteral("Birim"));
     out.addField(QStringLiteral("KaliteKalip"));
     QHash<QString, QString> cariler, unvanlar;
@@ -166,10 +167,11 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
               : m_dm.DbBaglanti
                     .scalar(QStringLiteral("Select modelkod From sss_kr_stokkart Where stokkod=:s"), {{QStringLiteral("s"), k.kod}})
                     .toString();
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select unsur, default_deger, birim, zorunlu, default_min, default_max From sss_kr_modelkalite "
-                       "Where modelkod=:m and kalipkod=:k"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("k"), k.kalipKod).exec();
+                       "Where modelkod=:m and kalipkod=:k"),
+        {{QStringLiteral("m"), modelKod}, {QStringLiteral("k"), k.kalipKod}});
     while (q.next()) {
         KaliteOlcumu o;
         o.unsur = q.value(0).toString();
@@ -266,8 +268,8 @@ KaliteKaydi KaliteKontrolService::kaydet(const KaliteKalemi& k, const QList<Kali
 
 QVariantMap KaliteKontrolService::kontrol(qint64 id)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_baskalitekontrol Where id=:id"));
-    q.bind(QStringLiteral("id"), id).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From sss_hr_baskalitekontrol Where id=:id"),
+                         {{QStringLiteral("id"), id}});
     QVariantMap out;
     if (!q.next())
         return out;
@@ -279,11 +281,12 @@ QVariantMap KaliteKontrolService::kontrol(qint64 id)
 
 void KaliteKontrolService::detay(qint64 id, MemTable& det)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select id, unsur, deger, default_deger, birim, zorunlu, default_min, default_max, gecti, "
                        "cast(case when gecti=1 then 'Geçti' else 'Kaldı' end as varchar(10)) gectimetni "
-                       "From sss_hr_detkalitekontrol Where id=:id"));
-    q.bind(QStringLiteral("id"), id).exec();
+                       "From sss_hr_detkalitekontrol Where id=:id"),
+        {{QStringLiteral("id"), id}});
     det.loadFrom(q);
 }
 

@@ -1,6 +1,8 @@
 #include "production/KesimService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 
@@ -70,7 +72,7 @@ QString KesimService::sure(const QTime& bas, const QTime& bit)
     int sn = bas.secsTo(bit);
     if (sn < 0)
         sn += 24 * 3600;
-    return QTime(0, 0).addSecs(sn).toString(QStringLiteral("HH:mm:ss"));
+    return QTime(0, 0).addSecs(sn).toString(bicim::kSaat);
 }
 
 QString KesimService::olcuBirimi(int ob)
@@ -98,8 +100,9 @@ QStringList KesimService::renkler()
 
 std::optional<KesimBelgesi> KesimService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select %1 From tek_hr_baskesim Where hareketno=:no").arg(kBaslikKolonlari));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select %1 From tek_hr_baskesim Where hareketno=:no").arg(kBaslikKolonlari),
+                         {{QStringLiteral("no"), no}});
     if (!q.next())
         return std::nullopt;
     KesimBelgesi b;
@@ -125,10 +128,11 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
     b.garniHareketNo = b.garni ? QString::number(q.value(QStringLiteral("garnihareketno")).toLongLong())
                                : QStringLiteral("0");
     b.durum = q.value(QStringLiteral("durum")).toInt();
-    SqlQuery d = m_dm.DbBaglanti.query(
+    SqlQuery d = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, toplamgramaj, biyelik, "
-                       "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
+                       "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"),
+        {{QStringLiteral("no"), no}});
     while (d.next()) {
         KesimSatiri s;
         s.siraNo = d.value(0).toInt();
@@ -159,9 +163,10 @@ QList<qint64> KesimService::numaralar()
 QList<qint64> KesimService::garniBelgeleri(qint64 no)
 {
     QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select hareketno From tek_hr_baskesim Where garnihareketno=:no and garni=1 Order By hareketno"));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral("Select hareketno From tek_hr_baskesim Where garnihareketno=:no and garni=1 Order By hareketno"),
+        {{QStringLiteral("no"), no}});
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
@@ -267,11 +272,12 @@ void KesimService::sil(qint64 no)
 
 void KesimService::yazdirmaVerisi(qint64 no, MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select b.*, d.sirano, d.kumasci, d.renk, d.kat, d.isadedi, d.toplamadet, d.tekgramaj, "
                        "d.toplamgramaj, d.biyelik, d.toplamkesilenkumas From tek_hr_baskesim b Join tek_hr_detkesim d "
-                       "On d.hareketno=b.hareketno Where b.hareketno=:no Order By d.sirano"));
-    q.bind(QStringLiteral("no"), no).exec();
+                       "On d.hareketno=b.hareketno Where b.hareketno=:no Order By d.sirano"),
+        {{QStringLiteral("no"), no}});
     out.loadFrom(q);
 }
 

@@ -1,5 +1,6 @@
 #include "production/UretimHareketFormu.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -87,14 +88,14 @@ void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int 
 void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
 {
     const bool sayi = tip == QMetaType::Double;
-    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? QStringLiteral("###,##0.00") : QString());
+    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? bicim::kIkiHane : QString());
     if (!baslik)
         return;
     GridColumn* c =
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad), QLatin1String(baslik), 80);
     c->setReadOnly(!duzenlenir);
     if (sayi)
-        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setDisplayFormat(bicim::kIkiHane);
 }
 
 void TFUretimHareketFormu::tutarHesabiniBagla()
@@ -184,7 +185,7 @@ void TFUretimHareketFormu::basligiAl(UretimBasligi& h) const
     h.cariNo = EdtCari->text().trimmed();
     h.aciklama = EdtAciklama->text();
     h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    h.saat = QTime::fromString(DSaat->text(), bicim::kSaat);
 }
 
 QVariantMap TFUretimHareketFormu::satirDegerleri(const UretimSatiri& s)

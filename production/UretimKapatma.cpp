@@ -1,5 +1,6 @@
 #include "production/UretimKapatma.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -37,7 +38,7 @@ const QStringList& onayAlanlari()
 
 QString sayi(double v)
 {
-    return fmt::formatFloat(QStringLiteral("###,##0.00"), v);
+    return fmt::formatFloat(bicim::kIkiHane, v);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
         c->setReadOnly(QLatin1String(alan) != QLatin1String("BirimFiyat"));
     }
     for (const char* f : {"Miktar", "BMiktar", "BirimFiyat", "Tutar"})
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     for (const char* f : {"Miktar", "BMiktar", "Tutar"})
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
     dbgTV->setTable(mt);
@@ -370,7 +371,7 @@ TFUretimKapatma::TFUretimKapatma(QWidget* parent) : TFBaseForm(parent), m_mt(std
     for (const auto& [alan, baslik] : kolonlar)
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), QString::fromUtf8(baslik), 90);
     for (const char* f : {"Miktar", "BMiktar", "TahminiTutar", "Tutar"})
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     dbgTV->columnByField(QStringLiteral("Tarih"))->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     dbgTV->setTable(mt);
     dbgTV->setEditable(false);

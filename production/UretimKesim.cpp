@@ -1,6 +1,7 @@
 #include "production/UretimKesim.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -102,7 +103,7 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
         dbgTV->addColumn(QLatin1String(k[0]), QLatin1String(k[1]), QString::fromUtf8(k[2]), 80);
     for (const char* s : {"dbgTVKat", "dbgTVToplamAdet"}) {
         dbgTV->columnByName(QLatin1String(s))->setFooterSum(true);
-        dbgTV->columnByName(QLatin1String(s))->setDisplayFormat(QStringLiteral("###,##0"));
+        dbgTV->columnByName(QLatin1String(s))->setDisplayFormat(bicim::kTam);
     }
     for (const char* s : {"dbgTVBiyelik", "dbgTVToplamKesilenKumas"})
         dbgTV->columnByName(QLatin1String(s))->setFooterSum(true);

@@ -1,6 +1,7 @@
 #include "production/UretimSatiri.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -16,16 +17,17 @@ bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::fu
                                       const std::function<void(const SqlQuery&)>& satir)
 {
     // the tables are the member's fixed ones, never typed
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)),
+                {{QStringLiteral("no"), no}});
     if (!q.next())
         return false;
     uretim::basligiOku(q, no, h);
     baslik(q);
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)));
-    d.bind(QStringLiteral("no"), no).exec();
+    SqlQuery d =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)),
+                {{QStringLiteral("no"), no}});
     while (d.next())
         satir(d);
     return true;
@@ -33,10 +35,10 @@ bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::fu
 
 QList<UretimHatti::Alinan> UretimHareketServisi::kayitliAlinanlar(qint64 no)
 {
-    SqlQuery q = m_dm.DbWrite.query(
-        QStringLiteral("Select okaynakhareketno, miktar From %1 Where hareketno=:no Order By sirano")
-            .arg(QLatin1String(m_detTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(m_dm.DbWrite,
+                         QStringLiteral("Select okaynakhareketno, miktar From %1 Where hareketno=:no Order By sirano")
+                             .arg(QLatin1String(m_detTablo)),
+                         {{QStringLiteral("no"), no}});
     QList<UretimHatti::Alinan> out;
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toDouble()});
@@ -77,10 +79,11 @@ qint64 UretimHareketServisi::faturaNo(qint64 no)
 
 void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali)
 {
-    SqlQuery q = m_dm.DbWrite.query(
+    SqlQuery q = sorgula(
+        m_dm.DbWrite,
         QStringLiteral("Select coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From %1 Where hareketno=:no")
-            .arg(QLatin1String(m_basTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+            .arg(QLatin1String(m_basTablo)),
+        {{QStringLiteral("no"), no}});
     if (!q.next())
         return;
     if (q.value(0).toLongLong() != 0)
