@@ -87,10 +87,8 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     EdtTarih2 = edit("EdtTarih2");
     ed_gun = edit("ed_gun");
     ed_gun->setText(QStringLiteral("0"));
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox2);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnKaydet = new QPushButton(QStringLiteral("Kaydet"), cxGroupBox2);
-    BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
+    BtnGoster = adliButon(cxGroupBox2, "BtnGoster", QStringLiteral("Göster"));
+    BtnKaydet = adliButon(cxGroupBox2, "BtnKaydet", QStringLiteral("Kaydet"));
     g->addWidget(cb_tarih, 0, 0);
     g->addWidget(EdtTarih1, 0, 1);
     g->addWidget(EdtTarih2, 0, 2);

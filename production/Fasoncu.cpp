@@ -50,10 +50,8 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     EdtUnvan = adliEdit(cxGroupBox2, "EdtUnvan");
     DTarih = adliEdit(cxGroupBox2, "DTarih", 1);
     DSaat = adliEdit(cxGroupBox2, "DSaat", 1);
-    CbAktif = new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2);
-    CbAktif->setObjectName(QStringLiteral("CbAktif"));
-    chbOnay = new QCheckBox(QStringLiteral("Onay"), cxGroupBox2);
-    chbOnay->setObjectName(QStringLiteral("chbOnay"));
+    CbAktif = adliOnay(cxGroupBox2, "CbAktif", QStringLiteral("Aktif"));
+    chbOnay = adliOnay(cxGroupBox2, "chbOnay", QStringLiteral("Onay"));
     EdtCariNo = adliEdit(cxGroupBox2, "EdtCariNo");
     EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setReadOnly(true);
@@ -87,10 +85,8 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     });
     imgresim->setObjectName(QStringLiteral("imgresim"));
     g->addWidget(imgresim, 0, 3, 5, 1);
-    cxButton1 = new QPushButton(QStringLiteral("Bağlı Olduğu İstasyonlar"), cxGroupBox2);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("Bağlı Olduğu Numune İst."), cxGroupBox2);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    cxButton1 = adliButon(cxGroupBox2, "cxButton1", QStringLiteral("Bağlı Olduğu İstasyonlar"));
+    cxButton2 = adliButon(cxGroupBox2, "cxButton2", QStringLiteral("Bağlı Olduğu Numune İst."));
     g->addWidget(cxButton1, 5, 3);
     g->addWidget(cxButton2, 6, 3);
 

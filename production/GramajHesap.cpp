@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "production/GramajHesapService.h"
+#include "shell/FormAraclari.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,15 +38,11 @@ TFGramajHesap::TFGramajHesap(QWidget* parent) : TFBaseForm(parent)
     LbSonuc->setObjectName(QStringLiteral("LbSonuc"));
     g->addWidget(LbSonuc, 4, 1);
     auto* alt = new QHBoxLayout;
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
+    BtnHesapla = adliButon(cxGroupBox1, "BtnHesapla", QStringLiteral("Hesapla"));
+    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
+    for (QPushButton* b : {BtnHesapla, BtnKaydet, BtnCikis})
         alt->addWidget(b);
-        return b;
-    };
-    BtnHesapla = dugme("BtnHesapla", QStringLiteral("Hesapla"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("Kaydet"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
     g->addLayout(alt, 5, 0, 1, 2);
     setFixedSize(360, 240);
     if (const QScreen* s = QGuiApplication::primaryScreen())

@@ -194,10 +194,9 @@ QString IstasyonCiktiService::paraToplamlari(const MemTable& t, const QString& t
 void IstasyonCiktiService::istasyonFoyu(report::Report& r, const QString& sablon, qint64 no, const QString& cinsKod,
                                         const QString& resimYolu)
 {
-    sablonYukle(r, sablon, m_dm.ExeYolu);
     MemTable ist;
     istasyonVerisi(no, ist);
-    r.setDataset(QStringLiteral("IstQ"), ist);
+    foyHazirla(r, sablon, ist);
     const QList<ModelResmi> modeller = modelResimleri(no, resimYolu);
     for (int i = 0; i < modeller.size(); ++i) {
         r.setText(QStringLiteral("Mod%1").arg(i + 1), modeller.at(i).modelKod);
@@ -206,18 +205,22 @@ void IstasyonCiktiService::istasyonFoyu(report::Report& r, const QString& sablon
     }
     r.setText(QStringLiteral("EdtRenk"), renkler(no));
     r.setText(QStringLiteral("EdtBeden"), bedenler(cinsKod));
-    r.setText(QStringLiteral("EdtToplamlar"), paraToplamlari(ist, QStringLiteral("tutar"), QStringLiteral("parabirimi")));
 }
 
 void IstasyonCiktiService::fireFoyu(report::Report& r, const QString& sablon, qint64 no, const QString& cariNo,
                                     const QString& cariUnvan)
 {
-    sablonYukle(r, sablon, m_dm.ExeYolu);
     MemTable ist;
     fireVerisi(no, ist);
-    r.setDataset(QStringLiteral("IstQ"), ist);
+    foyHazirla(r, sablon, ist);
     r.setText(QStringLiteral("MmCari"), cariNo);
     r.setText(QStringLiteral("MmCariunvan"), cariUnvan);
+}
+
+void IstasyonCiktiService::foyHazirla(report::Report& r, const QString& sablon, const MemTable& ist)
+{
+    sablonYukle(r, sablon, m_dm.ExeYolu);
+    r.setDataset(QStringLiteral("IstQ"), ist);
     r.setText(QStringLiteral("EdtToplamlar"), paraToplamlari(ist, QStringLiteral("tutar"), QStringLiteral("parabirimi")));
 }
 

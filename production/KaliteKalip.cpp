@@ -38,14 +38,9 @@ TFKaliteKalip::TFKaliteKalip(QWidget* parent) : QDialog(parent), m_mt(std::make_
     g->addWidget(CbCins, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Kalıplar"), this), 1, 0);
     g->addWidget(cbKalipKod, 1, 1);
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, this);
-        b->setObjectName(QLatin1String(ad));
-        return b;
-    };
-    BtnCinsNitelik = dugme("BtnCinsNitelik", QStringLiteral("Nitelikler"));
-    BtnTamam = dugme("BtnTamam", QStringLiteral("Tamam"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    BtnCinsNitelik = adliButon(this, "BtnCinsNitelik", QStringLiteral("Nitelikler"));
+    BtnTamam = adliButon(this, "BtnTamam", QStringLiteral("Tamam"));
+    BtnCikis = adliButon(this, "BtnCikis", QStringLiteral("Çıkış"));
     g->addWidget(BtnCinsNitelik, 0, 2);
 
     mtKK = m_mt.get();

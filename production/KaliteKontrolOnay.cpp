@@ -11,6 +11,7 @@
 #include "production/ModelResmi.h"
 #include "production/UretimBelgesi.h"
 #include "products/BarkodNumaralama.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 
@@ -43,19 +44,13 @@ TFKaliteKontrolOnay::TFKaliteKontrolOnay(QWidget* parent)
         d->setCalendarPopup(true);
         return d;
     };
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
-        return b;
-    };
     EdtBasTarih = tarih("EdtBasTarih");
     EdtBitTarih = tarih("EdtBitTarih");
-    chbModel = new QCheckBox(QStringLiteral("Model"), cxGroupBox1);
-    chbModel->setObjectName(QStringLiteral("chbModel"));
-    BtnYenile = dugme("BtnYenile", QStringLiteral("Yenile"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("Kaydet"));
-    BtnYazdir = dugme("BtnYazdir", QStringLiteral("Ön İzleme"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    chbModel = adliOnay(cxGroupBox1, "chbModel", QStringLiteral("Model"));
+    BtnYenile = adliButon(cxGroupBox1, "BtnYenile", QStringLiteral("Yenile"));
+    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("Ön İzleme"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
     ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), cxGroupBox1));
     ust->addWidget(EdtBasTarih);
     ust->addWidget(EdtBitTarih);

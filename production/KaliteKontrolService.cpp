@@ -13,6 +13,16 @@ namespace talvo {
 
 namespace {
 
+// The item a control belongs to, as :kalip, :tablo, :no, :sip and :kod.
+QVariantMap kalemAnahtari(const KaliteKalemi& k)
+{
+    return {{QStringLiteral("kalip"), k.kalipKod},
+            {QStringLiteral("tablo"), k.tabloAdi},
+            {QStringLiteral("no"), k.hareketNo},
+            {QStringLiteral("sip"), k.siparisNo},
+            {QStringLiteral("kod"), k.kod}};
+}
+
 // Receipts of both kinds; %1 is the item column (model or stock code).
 const QString kAlimlar = QStringLiteral(
     "Select h.hareketno, cast('SatınAlma' as varchar(50)) tabloadi, h.tarih, h.carino, m.cinskod, %1 kod, "
@@ -116,16 +126,13 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
 {
     QList<KaliteOlcumu> out;
     kaliteId = 0;
-    SqlQuery s = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select b.id, b.barkodno, d.unsur, d.deger, d.default_deger, d.birim, d.zorunlu, d.default_min, d.default_max, "
-        "d.gecti From sss_hr_baskalitekontrol b Join sss_hr_detkalitekontrol d On d.id=b.id Where b.kalipkod=:kalip "
-        "and b.tabloadi=:tablo and b.hareketno=:no and b.siparisno=:sip and b.kod=:kod Order By b.id"));
-    s.bindAll({{QStringLiteral("kalip"), k.kalipKod},
-               {QStringLiteral("tablo"), k.tabloAdi},
-               {QStringLiteral("no"), k.hareketNo},
-               {QStringLiteral("sip"), k.siparisNo},
-               {QStringLiteral("kod"), k.kod}})
-        .exec();
+    SqlQuery s = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral("Select b.id, b.barkodno, d.unsur, d.deger, d.default_deger, d.birim, d.zorunlu, d.default_min, "
+                       "d.default_max, d.gecti From sss_hr_baskalitekontrol b Join sss_hr_detkalitekontrol d On "
+                       "d.id=b.id Where b.kalipkod=:kalip and b.tabloadi=:tablo and b.hareketno=:no and "
+                       "b.siparisno=:sip and b.kod=:kod Order By b.id"),
+        kalemAnahtari(k));
     while (s.next()) {
         KaliteOlcumu o;
         o.id = s.value(0).toLongLong();
@@ -153,11 +160,7 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
     const QVariant yalniz = m_dm.DbBaglanti.scalar(
         QStringLiteral("Select Max(id) From sss_hr_baskalitekontrol Where kalipkod=:kalip and tabloadi=:tablo and "
                        "hareketno=:no and siparisno=:sip and kod=:kod"),
-        {{QStringLiteral("kalip"), k.kalipKod},
-         {QStringLiteral("tablo"), k.tabloAdi},
-         {QStringLiteral("no"), k.hareketNo},
-         {QStringLiteral("sip"), k.siparisNo},
-         {QStringLiteral("kod"), k.kod}});
+        kalemAnahtari(k));
     if (!yalniz.isNull()) {
         kaliteId = yalniz.toLongLong();
         return out;
@@ -244,22 +247,19 @@ KaliteKaydi KaliteKontrolService::kaydet(const KaliteKalemi& k, const QList<Kali
                          {QStringLiteral("g"), o.gecti ? 1 : 0}})
                 .exec();
         }
+        QVariantMap v = kalemAnahtari(k);
+        v.insert({{QStringLiteral("id"), id},
+                  {QStringLiteral("barkod"), barkod},
+                  {QStringLiteral("tarih"), k.tarih},
+                  {QStringLiteral("cari"), k.cariNo},
+                  {QStringLiteral("miktar"), k.miktar},
+                  {QStringLiteral("gun"), TDm::GetSqlDate()},
+                  {QStringLiteral("user"), m_dm.glbKullaniciAdi}});
         m_dm.DbWrite.exec(
             QStringLiteral("Insert Into sss_hr_baskalitekontrol (id, kalipkod, tabloadi, hareketno, siparisno, kod, "
                            "barkodno, tarih, carino, miktar, systarih, sysuser) Values (:id, :kalip, :tablo, :no, :sip, "
                            ":kod, :barkod, :tarih, :cari, :miktar, :gun, :user)"),
-            {{QStringLiteral("id"), id},
-             {QStringLiteral("kalip"), k.kalipKod},
-             {QStringLiteral("tablo"), k.tabloAdi},
-             {QStringLiteral("no"), k.hareketNo},
-             {QStringLiteral("sip"), k.siparisNo},
-             {QStringLiteral("kod"), k.kod},
-             {QStringLiteral("barkod"), barkod},
-             {QStringLiteral("tarih"), k.tarih},
-             {QStringLiteral("cari"), k.cariNo},
-             {QStringLiteral("miktar"), k.miktar},
-             {QStringLiteral("gun"), TDm::GetSqlDate()},
-             {QStringLiteral("user"), m_dm.glbKullaniciAdi}});
+            v);
         sonuc.id = id;
         sonuc.barkod = barkod;
     });

@@ -87,8 +87,7 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     cbKumasEniOb = adliSecim(cxGroupBox2, "cbKumasEniOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
     EdtMalGramaji = adliEdit(cxGroupBox2, "EdtMalGramaji");
     EdtTahminiBiye = adliEdit(cxGroupBox2, "EdtTahminiBiye");
-    chbGarni = new QCheckBox(QStringLiteral("Garni"), cxGroupBox2);
-    chbGarni->setObjectName(QStringLiteral("chbGarni"));
+    chbGarni = adliOnay(cxGroupBox2, "chbGarni", QStringLiteral("Garni"));
     EdtGarniHareketNo = adliEdit(cxGroupBox2, "EdtGarniHareketNo");
     EdtGarniHareketNo->setVisible(false);
     cbDurum = adliSecim(cxGroupBox2, "cbDurum", {QStringLiteral("Açık"), QStringLiteral("Kapalı")});

@@ -11,6 +11,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "production/UretimHatti.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QHBoxLayout>
@@ -146,10 +147,8 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(s
     EdtUretimEmri = new QLineEdit(cxGroupBox1);
     EdtUretimEmri->setObjectName(QStringLiteral("EdtUretimEmri"));
     ust->addWidget(EdtUretimEmri);
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnGuncelle = new QPushButton(QStringLiteral("Güncelle"), cxGroupBox1);
-    BtnGuncelle->setObjectName(QStringLiteral("BtnGuncelle"));
+    BtnGoster = adliButon(cxGroupBox1, "BtnGoster", QStringLiteral("Göster"));
+    BtnGuncelle = adliButon(cxGroupBox1, "BtnGuncelle", QStringLiteral("Güncelle"));
     ust->addWidget(BtnGoster);
     ust->addWidget(BtnGuncelle);
     mt = m_mt.get();
