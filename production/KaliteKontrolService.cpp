@@ -2,6 +2,7 @@
 
 #include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
@@ -12,6 +13,19 @@
 namespace talvo {
 
 namespace {
+
+using O = KaliteOlcumu;
+// A measurement's stored columns: the read and the save go by the same rows.
+constexpr Kolon<O> kOlcumKolonlari[] = {
+    {"unsur", &O::unsur, KolonBicimi::Ham},
+    {"deger", &O::deger},
+    {"default_deger", &O::varsayilan},
+    {"birim", &O::birim, KolonBicimi::Ham},
+    {"zorunlu", &O::zorunlu},
+    {"default_min", &O::minimum},
+    {"default_max", &O::maksimum},
+    {"gecti", &O::gecti},
+};
 
 // The item a control belongs to, as :kalip, :tablo, :no, :sip and :kod.
 QVariantMap kalemAnahtari(const KaliteKalemi& k)
@@ -137,14 +151,7 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
         KaliteOlcumu o;
         o.id = s.value(0).toLongLong();
         o.barkod = s.value(1).toString();
-        o.unsur = s.value(2).toString();
-        o.deger = s.value(3).toInt();
-        o.varsayilan = s.value(4).toInt();
-        o.birim = s.value(5).toString();
-        o.zorunlu = s.value(6).toInt() == 1;
-        o.minimum = s.value(7).toInt();
-        o.maksimum = s.value(8).toInt();
-        o.gecti = s.value(9).toInt() == 1;
+        kolonlariOku<O>(s, o, kOlcumKolonlari);
         kaliteId = o.id;
         out << o;
     }
@@ -233,19 +240,13 @@ KaliteKaydi KaliteKontrolService::kaydet(const KaliteKalemi& k, const QList<Kali
             throw BarkodHatasi(QStringLiteral("%1 Barkodu Başka Bir Kalite Kontrolünde Kayıtlı!").arg(barkod));
         SqlQuery ins = m_dm.DbWrite.query(QStringLiteral("Insert Into sss_hr_detkalitekontrol (id, unsur, deger, "
                                                          "default_deger, birim, zorunlu, default_min, default_max, "
-                                                         "gecti) Values (:id, :u, :d, :v, :b, :z, :mn, :mx, :g)"));
+                                                         "gecti) Values (:id, :unsur, :deger, :default_deger, :birim, :zorunlu, "
+                                                         ":default_min, :default_max, :gecti)"));
         for (const KaliteOlcumu& o : olcumler) {
+            QVariantMap v{{QStringLiteral("id"), id}};
+            kolonDegerleri<O>(o, kOlcumKolonlari, v);
             ins.clearBinds();
-            ins.bindAll({{QStringLiteral("id"), id},
-                         {QStringLiteral("u"), o.unsur},
-                         {QStringLiteral("d"), o.deger},
-                         {QStringLiteral("v"), o.varsayilan},
-                         {QStringLiteral("b"), o.birim},
-                         {QStringLiteral("z"), o.zorunlu ? 1 : 0},
-                         {QStringLiteral("mn"), o.minimum},
-                         {QStringLiteral("mx"), o.maksimum},
-                         {QStringLiteral("g"), o.gecti ? 1 : 0}})
-                .exec();
+            ins.bindAll(v).exec();
         }
         QVariantMap v = kalemAnahtari(k);
         v.insert({{QStringLiteral("id"), id},
