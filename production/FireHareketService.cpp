@@ -126,10 +126,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
             yazilan.no =
                 hat.bosNumaraAl(kSayac, {{"tek_hr_basfirehareket", "hareketno"}, {"tek_hr_detfirehareket", "hareketno"}});
             satirlariYaz(yazilan);
-            QVariantMap v = bas;
-            v.insert(QStringLiteral("id"), yazilan.id);
-            v.insert(QStringLiteral("no"), yazilan.no);
-            v.insert(QStringLiteral("yazan"), m_yazan);
+            QVariantMap v = yeniBaslik(bas, yazilan);
             m_dm.DbWrite.exec(
                 QStringLiteral("Insert Into tek_hr_basfirehareket (id, hareketno, stokcinsi, aciklama, systarih, "
                                "syssaat, syskullanici, tarih, saat, fasoncukod, carino, link_faturasistemno, silindi, "

@@ -160,13 +160,10 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
             yazilan.no = hat.bosNumaraAl(
                 kSayac, {{"tek_hr_basistasyonhareket", "hareketno"}, {"tek_hr_detistasyonhareket", "hareketno"}});
             satirlariYaz(yazilan, false, {});
-            QVariantMap v = bas;
-            v.insert(QStringLiteral("id"), yazilan.id);
-            v.insert(QStringLiteral("no"), yazilan.no);
+            QVariantMap v = yeniBaslik(bas, yazilan);
             v.insert(QStringLiteral("kullanici"), m_dm.glbKullaniciAdi);
             v.insert(QStringLiteral("gun"), TDm::GetSqlDate());
             v.insert(QStringLiteral("an"), TDm::GetSqlTime());
-            v.insert(QStringLiteral("yazan"), m_yazan);
             m_dm.DbWrite.exec(
                 QStringLiteral("Insert Into tek_hr_basistasyonhareket (id, hareketno, stokcinsi, aciklama, istasyonno, "
                                "fasoncukod, tarih, saat, planlanantarih, syskullanici, systarih, syssaat, carino, silindi, "

@@ -33,6 +33,15 @@ bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::fu
     return true;
 }
 
+QVariantMap UretimHareketServisi::yeniBaslik(const QVariantMap& bas, const UretimBasligi& h) const
+{
+    QVariantMap v = bas;
+    v.insert(QStringLiteral("id"), h.id);
+    v.insert(QStringLiteral("no"), h.no);
+    v.insert(QStringLiteral("yazan"), m_yazan);
+    return v;
+}
+
 QList<UretimHatti::Alinan> UretimHareketServisi::kayitliAlinanlar(qint64 no)
 {
     SqlQuery q = sorgula(m_dm.DbWrite,
