@@ -2,6 +2,7 @@
 
 #include "core/NitelikSirasi.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/Sorgu.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -14,6 +15,14 @@
 namespace talvo {
 
 namespace {
+
+using S = UretimEmriSatiri;
+// The columns an order line is saved in and read back from by the same rows.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},   {"siparisno", &S::siparisNo}, {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod}, {"miktar", &S::miktar},       {"kesimno", &S::kesimNo},
+    {"urunid", &S::urunId},   {"sipsno", &S::sipSNo},
+};
 
 QString hareketGormus(const QString& stokKod)
 {
@@ -84,16 +93,9 @@ std::optional<UretimEmri> UretimEmriService::oku(qint64 no, DbConnection& db)
                 {{QStringLiteral("no"), no}});
     while (d.next()) {
         UretimEmriSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.siparisNo = d.value(QStringLiteral("siparisno")).toLongLong();
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
-        s.kesimNo = d.value(QStringLiteral("kesimno")).toLongLong();
-        s.urunId = d.str(QStringLiteral("urunid")).trimmed();
-        s.sipSNo = d.value(QStringLiteral("sipsno")).toInt();
         e.satirlar << s;
     }
     return e;
@@ -165,26 +167,19 @@ void UretimEmriService::satirlariYaz(const UretimEmri& e, const QString& firma, 
 {
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_deturetimemri (id, uretimemrino, sirano, modelkod, stokkod, miktar, bmiktar, siparisno, "
-        "kaynakhareketno, takipno, status, tamamlananmiktar, kesimno, urunid, sipsno) Values (:id, :no, :sira, :model, "
-        ":stok, :miktar, :bmiktar, :siparis, :kaynak, :takip, 0, :tamam, :kesim, :urun, :sipsno)"));
+        "kaynakhareketno, takipno, status, tamamlananmiktar, kesimno, urunid, sipsno) Values (:id, :no, :sirano, "
+        ":modelkod, :stokkod, :miktar, :bmiktar, :siparisno, :kaynak, :takip, 0, :tamam, :kesimno, :urunid, :sipsno)"));
     for (const UretimEmriSatiri& s : e.satirlar) {
         const double bm = bmiktarlar ? bmiktarlar->value(s.siraNo, 0) : 0;
+        QVariantMap v{{QStringLiteral("id"), e.id},
+                      {QStringLiteral("no"), e.no},
+                      {QStringLiteral("bmiktar"), bm},
+                      {QStringLiteral("kaynak"), UretimHatti::referans(u'U', e.no, s.siraNo)},
+                      {QStringLiteral("takip"), takipNo(firma, e.no, s.siraNo)},
+                      {QStringLiteral("tamam"), bm}};
+        kolonDegerleri<S>(s, kSatirKolonlari, v);
         ins.clearBinds();
-        ins.bind(QStringLiteral("id"), e.id)
-            .bind(QStringLiteral("no"), e.no)
-            .bind(QStringLiteral("sira"), s.siraNo)
-            .bind(QStringLiteral("model"), s.modelKod)
-            .bind(QStringLiteral("stok"), s.stokKod)
-            .bind(QStringLiteral("miktar"), s.miktar)
-            .bind(QStringLiteral("bmiktar"), bm)
-            .bind(QStringLiteral("siparis"), s.siparisNo)
-            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'U', e.no, s.siraNo))
-            .bind(QStringLiteral("takip"), takipNo(firma, e.no, s.siraNo))
-            .bind(QStringLiteral("tamam"), bm)
-            .bind(QStringLiteral("kesim"), s.kesimNo)
-            .bind(QStringLiteral("urun"), s.urunId)
-            .bind(QStringLiteral("sipsno"), s.sipSNo)
-            .exec();
+        ins.bindAll(v).exec();
     }
 }
 
