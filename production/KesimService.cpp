@@ -2,6 +2,7 @@
 
 #include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
@@ -14,6 +15,15 @@ const QString kBaslikKolonlari = QStringLiteral(
     "hareketno, tarih, saat, modelkod, kumaskod, bassaat, bitsaat, toplamsure, pastsorumlusu, pastyardimcisi, "
     "pastalboyu, pastalboyuob, aciklama, pastgramaji, kumaseni, kumaseniob, malgramaji, tahminibiye, garni, "
     "garnihareketno, durum");
+
+using S = KesimSatiri;
+// The columns a cutting line is saved in and read back from by the same rows.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},         {"kumasci", &S::kumasci},           {"renk", &S::renk},
+    {"kat", &S::kat},               {"isadedi", &S::isAdedi},           {"toplamadet", &S::toplamAdet},
+    {"tekgramaj", &S::tekGramaj},   {"toplamgramaj", &S::toplamGramaj}, {"biyelik", &S::biyelik},
+    {"toplamkesilenkumas", &S::toplamKesilenKumas},
+};
 
 QVariantMap baslikDegerleri(const KesimBelgesi& b, qint64 garniNo)
 {
@@ -135,16 +145,7 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
         {{QStringLiteral("no"), no}});
     while (d.next()) {
         KesimSatiri s;
-        s.siraNo = d.value(0).toInt();
-        s.kumasci = d.value(1).toString().trimmed();
-        s.renk = d.value(2).toString().trimmed();
-        s.kat = d.value(3).toDouble();
-        s.isAdedi = d.value(4).toDouble();
-        s.toplamAdet = d.value(5).toDouble();
-        s.tekGramaj = d.value(6).toDouble();
-        s.toplamGramaj = d.value(7).toDouble();
-        s.biyelik = d.value(8).toDouble();
-        s.toplamKesilenKumas = d.value(9).toDouble();
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         b.satirlar << s;
     }
     return b;
@@ -196,22 +197,13 @@ void KesimService::satirlariYaz(qint64 no, const QList<KesimSatiri>& satirlar)
 {
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detkesim (hareketno, sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, "
-        "toplamgramaj, biyelik, toplamkesilenkumas) Values (:no, :sira, :kumasci, :renk, :kat, :isadedi, :adet, "
-        ":tek, :gramaj, :biye, :tkk)"));
+        "toplamgramaj, biyelik, toplamkesilenkumas) Values (:no, :sirano, :kumasci, :renk, :kat, :isadedi, "
+        ":toplamadet, :tekgramaj, :toplamgramaj, :biyelik, :toplamkesilenkumas)"));
     for (const KesimSatiri& s : satirlar) {
+        QVariantMap v{{QStringLiteral("no"), no}};
+        kolonDegerleri<S>(s, kSatirKolonlari, v);
         ins.clearBinds();
-        ins.bindAll({{QStringLiteral("no"), no},
-                     {QStringLiteral("sira"), s.siraNo},
-                     {QStringLiteral("kumasci"), s.kumasci},
-                     {QStringLiteral("renk"), s.renk},
-                     {QStringLiteral("kat"), s.kat},
-                     {QStringLiteral("isadedi"), s.isAdedi},
-                     {QStringLiteral("adet"), s.toplamAdet},
-                     {QStringLiteral("tek"), s.tekGramaj},
-                     {QStringLiteral("gramaj"), s.toplamGramaj},
-                     {QStringLiteral("biye"), s.biyelik},
-                     {QStringLiteral("tkk"), s.toplamKesilenKumas}})
-            .exec();
+        ins.bindAll(v).exec();
     }
 }
 
