@@ -82,8 +82,8 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detfirehareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, parabirimi, "
         "kaynakhareketno, kokueno, kokuesirano, okaynakhareketno, kokuesiparisno, kokuepono, kokuesipsno, birimfiyat, "
-        "tutar) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, :pb, :kaynak, :kokueno, :kokuesira, :okaynak, "
-        ":sip, :pono, :sipsno, :bf, :tutar)"));
+        "tutar) Values (:id, :no, :sirano, :modelkod, :stokkod, :partino, :miktar, :parabirimi, :kaynakhareketno, :kokueno, "
+        ":kokuesirano, :okaynakhareketno, :kokuesiparisno, :kokuepono, :kokuesipsno, :bf, :tutar)"));
     for (const FireSatiri& s : h.satirlar) {
         ins.clearBinds();
         uretim::satiriBagla(ins, h, s, u'F')

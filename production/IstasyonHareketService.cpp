@@ -101,8 +101,9 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detistasyonhareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, bmiktar, "
         "birimfiyat, parabirimi, tutar, kaynakhareketno, okaynakhareketno, kokueno, kokuesirano, fasonbirimfiyat, "
-        "firemiktar, kokuesiparisno, kokuepono, kokuesipsno) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, "
-        ":bmiktar, :bf, :pb, :tutar, :kaynak, :okaynak, :kokueno, :kokuesira, :fbf, :fire, :sip, :pono, :sipsno)"));
+        "firemiktar, kokuesiparisno, kokuepono, kokuesipsno) Values (:id, :no, :sirano, :modelkod, :stokkod, :partino, "
+        ":miktar, :bmiktar, :bf, :parabirimi, :tutar, :kaynakhareketno, :okaynakhareketno, :kokueno, :kokuesirano, :fbf, "
+        ":fire, :kokuesiparisno, :kokuepono, :kokuesipsno)"));
     for (const IstasyonSatiri& s : h.satirlar) {
         const QPair<double, double> eski = korunan ? saklanan.value(s.siraNo, {0, 0}) : QPair<double, double>(0, 0);
         ins.clearBinds();

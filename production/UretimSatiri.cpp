@@ -1,6 +1,7 @@
 #include "production/UretimSatiri.h"
 
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
@@ -106,6 +107,28 @@ void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const
 
 namespace talvo::uretim {
 
+namespace {
+
+using S = UretimSatiri;
+// The line columns both kinds save and read back by the same rows; the line's own source
+// reference and its price are each kind's.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},
+    {"partino", &S::partiNo},
+    {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod},
+    {"miktar", &S::miktar},
+    {"parabirimi", &S::pb},
+    {"okaynakhareketno", &S::oKaynak},
+    {"kokueno", &S::uId},
+    {"kokuesirano", &S::uSiraNo},
+    {"kokuesiparisno", &S::siparisNo},
+    {"kokuepono", &S::poNo},
+    {"kokuesipsno", &S::sipSNo},
+};
+
+} // namespace
+
 void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b)
 {
     b.no = no;
@@ -124,40 +147,19 @@ void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b)
 
 void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s)
 {
-    s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-    s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-    s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-    s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+    kolonlariOku<S>(d, s, kSatirKolonlari);
     s.stokUnvan = dm.GetStokKodUnvanList(s.stokKod);
-    s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
     s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
-    s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
-    s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
-    s.miktar = d.value(QStringLiteral("miktar")).toDouble();
     s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
-    s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
-    s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
-    s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
-    s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
 }
 
 SqlQuery& satiriBagla(SqlQuery& ins, const UretimBasligi& h, const UretimSatiri& s, QChar tur)
 {
-    return ins.bind(QStringLiteral("id"), h.id)
-        .bind(QStringLiteral("no"), h.no)
-        .bind(QStringLiteral("sira"), s.siraNo)
-        .bind(QStringLiteral("model"), s.modelKod)
-        .bind(QStringLiteral("stok"), s.stokKod)
-        .bind(QStringLiteral("parti"), s.partiNo)
-        .bind(QStringLiteral("miktar"), s.miktar)
-        .bind(QStringLiteral("pb"), s.pb)
-        .bind(QStringLiteral("kaynak"), UretimHatti::referans(tur, h.no, s.siraNo))
-        .bind(QStringLiteral("okaynak"), s.oKaynak)
-        .bind(QStringLiteral("kokueno"), s.uId)
-        .bind(QStringLiteral("kokuesira"), s.uSiraNo)
-        .bind(QStringLiteral("sip"), s.siparisNo)
-        .bind(QStringLiteral("pono"), s.poNo)
-        .bind(QStringLiteral("sipsno"), s.sipSNo);
+    QVariantMap v{{QStringLiteral("id"), h.id},
+                  {QStringLiteral("no"), h.no},
+                  {QStringLiteral("kaynakhareketno"), UretimHatti::referans(tur, h.no, s.siraNo)}};
+    kolonDegerleri<S>(s, kSatirKolonlari, v);
+    return ins.bindAll(v);
 }
 
 } // namespace talvo::uretim
