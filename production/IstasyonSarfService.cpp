@@ -64,10 +64,7 @@ QList<IstasyonSarfSatiri> IstasyonSarfService::oneri(const QString& modelKod, co
 
     QStringList malzemeler;
     if (kumas.isEmpty()) {
-        SqlQuery m = m_dm.DbBaglanti.query(QStringLiteral("Select modelkod From sss_kr_modelkart Order By modelkod"));
-        m.exec();
-        while (m.next())
-            malzemeler << m.value(0).toString().trimmed();
+        malzemeler = uretim::ilkSutun(m_dm, QStringLiteral("Select modelkod From sss_kr_modelkart Order By modelkod"));
     } else {
         SqlQuery m = m_dm.DbBaglanti.query(QStringLiteral("Select modelkod From sss_kr_modelkart Where modelkod=:k"));
         for (const QString& kod : kumas) {

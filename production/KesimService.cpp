@@ -154,8 +154,7 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
 QList<qint64> KesimService::numaralar()
 {
     QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
-    q.exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
     while (q.next())
         out << q.value(0).toLongLong();
     return out;

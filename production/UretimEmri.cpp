@@ -220,11 +220,7 @@ void TFrmUretimEmri::FormShow()
     if (!Dm)
         return;
     const QString secili = CbCins->currentText();
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
-    q.exec();
-    QStringList cinsler;
-    while (q.next())
-        cinsler << q.value(0).toString().trimmed();
+    const QStringList cinsler = uretim::ilkSutun(*Dm, QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
     if (!cinsler.isEmpty()) {
         CbCins->clear();
         CbCins->addItem(QString());
