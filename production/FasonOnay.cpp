@@ -75,17 +75,12 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
         r->setObjectName(QLatin1String(ad));
         return r;
     };
-    const auto edit = [&](const char* ad) {
-        auto* e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QLatin1String(ad));
-        return e;
-    };
     cb_tarih = radyo("cb_tarih", QStringLiteral("Tarih"));
     rb_gun = radyo("rb_gun", QStringLiteral("Son"));
     rb_ay = radyo("rb_ay", QStringLiteral("Son Ay"));
-    EdtTarih1 = edit("EdtTarih1");
-    EdtTarih2 = edit("EdtTarih2");
-    ed_gun = edit("ed_gun");
+    EdtTarih1 = adliEdit(cxGroupBox2, "EdtTarih1");
+    EdtTarih2 = adliEdit(cxGroupBox2, "EdtTarih2");
+    ed_gun = adliEdit(cxGroupBox2, "ed_gun");
     ed_gun->setText(QStringLiteral("0"));
     BtnGoster = adliButon(cxGroupBox2, "BtnGoster", QStringLiteral("Göster"));
     BtnKaydet = adliButon(cxGroupBox2, "BtnKaydet", QStringLiteral("Kaydet"));

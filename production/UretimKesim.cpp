@@ -36,11 +36,9 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     btnBtnYenile = adliButon(cxGroupBox1, "btnBtnYenile", QStringLiteral("Yenile"));
     btnBtnPrint = adliButon(cxGroupBox1, "btnBtnPrint", QStringLiteral("Yazdır"));
     btnBtnClose = adliButon(cxGroupBox1, "btnBtnClose", QStringLiteral("Çıkış"));
-    g->addWidget(chbAktifPasif, 0, 0);
-    g->addWidget(chbGarni, 0, 1);
-    g->addWidget(btnBtnYenile, 0, 2);
-    g->addWidget(btnBtnPrint, 0, 3);
-    g->addWidget(btnBtnClose, 0, 4);
+    int sutun = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{chbAktifPasif, chbGarni, btnBtnYenile, btnBtnPrint, btnBtnClose})
+        g->addWidget(w, 0, sutun++);
     g->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false), 1, 0, 1, 6);
 
     mt = m_mt.get();
