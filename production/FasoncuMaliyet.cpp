@@ -93,18 +93,28 @@ TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent)
     EdtTarih2 = fi.edit("EdtTarih2", 2);
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++fi.satir;
-    ChbFasoncu = fi.kutu("ChbFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++fi.satir;
-    ChbModelKod = fi.kutu("ChbModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
-    ++fi.satir;
-    ChbStokKod = fi.kutu("ChbStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++fi.satir;
-    ChbIstasyonKod = fi.kutu("ChbIstasyonKod", QStringLiteral("IstasyonKod"));
-    EdtIstasyonKod = fi.secici("EdtIstasyonKod", "select distinct istasyon From tek_pr_istasyon", "istasyon", "150");
+    // the picker rows: box "Chb<ad>" captioned <ad>, its edit "Edt<ad>"
+    struct Secici {
+        QCheckBox** kutu;
+        QLineEdit** alan;
+        const char *ad, *sql, *sonuc, *genislik;
+    };
+    for (const Secici& r : {
+             Secici{&ChbFasoncu, &EdtFasoncu, "Fasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod",
+                    "100,200"},
+             Secici{&ChbModelKod, &EdtModelKod, "ModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod",
+                    "100,200"},
+             Secici{&ChbStokKod, &EdtStokKod, "StokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod",
+                    "150,250"},
+             Secici{&ChbIstasyonKod, &EdtIstasyonKod, "IstasyonKod", "select distinct istasyon From tek_pr_istasyon",
+                    "istasyon", "150"},
+         }) {
+        ++fi.satir;
+        const QString ad = QLatin1String(r.ad);
+        *r.kutu = fi.kutu(QStringLiteral("Chb") + ad, ad);
+        *r.alan = fi.secici(QStringLiteral("Edt") + ad, QLatin1String(r.sql), QLatin1String(r.sonuc),
+                            QLatin1String(r.genislik));
+    }
     mt = m_mt.get();
     for (const QString& f : FasoncuMaliyetService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
