@@ -6,6 +6,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
+#include "shell/RaporKitabi.h"
 #include "stock/OzelKodlar.h"
 
 namespace talvo {
@@ -161,15 +162,7 @@ bool UrunTakipService::calistir(const Filtre& f, MemTable& mt, const Adim& adim)
 QString UrunTakipService::kitapYaz(const MemTable& mt, const QString& yol)
 {
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 9; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("URUN TAKIP"));
-    k.birlestir(0, 0, 0, 8);
-    k.kalin(0, 0, 0, 8);
+    kitapCercevesi(k, QStringLiteral("URUN TAKIP"), 3, 9, 8, 10);
     k.yaziBoyu(0, 0, 0, 8, 10);
     k.kalin(2, 0, 2, 8);
     const char* const basliklar[] = {"ModelKod", "Unvan",       "UEMiktar",     "ISTMiktar", "UMGMiktar",
