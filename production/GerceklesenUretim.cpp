@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -205,21 +206,22 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     root->addWidget(bolme, 1);
 
     auto* rakamlar = new QFormLayout;
-    const auto kutu = [&](const char* ad, const QString& baslik) {
+    const std::tuple<QLineEdit**, const char*, const char*> rakamSatirlari[] = {
+        {&EdtKesilenModel, "EdtKesilenModel", "Kesilen Model Adedi"},
+        {&EdtHareketGorenModel, "EdtHareketGorenModel", "Hareket Gören Model Adedi"},
+        {&EdtTamamlananModel, "EdtTamamlananModel", "Tamamlanan Model Adedi"},
+        {&EdtUretimAdedi, "EdtUretimAdedi", "Toplam Üretim Adedi"},
+        {&EdtFireAdedi, "EdtFireAdedi", "Toplam Fire Adedi"},
+        {&EdtSatilanAdet, "EdtSatilanAdet", "Toplam Satılan Adet"},
+        {&EdtIstasyonHareketTutar, "EdtIstasyonHareketTutar", "Toplam İstasyon Hareket Tutarı"}};
+    for (const auto& [alan, ad, baslik] : rakamSatirlari) {
         auto* e = new QLineEdit(cxGroupBox2);
         e->setObjectName(QLatin1String(ad));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
-        rakamlar->addRow(baslik, e);
-        return e;
-    };
-    EdtKesilenModel = kutu("EdtKesilenModel", QStringLiteral("Kesilen Model Adedi"));
-    EdtHareketGorenModel = kutu("EdtHareketGorenModel", QStringLiteral("Hareket Gören Model Adedi"));
-    EdtTamamlananModel = kutu("EdtTamamlananModel", QStringLiteral("Tamamlanan Model Adedi"));
-    EdtUretimAdedi = kutu("EdtUretimAdedi", QStringLiteral("Toplam Üretim Adedi"));
-    EdtFireAdedi = kutu("EdtFireAdedi", QStringLiteral("Toplam Fire Adedi"));
-    EdtSatilanAdet = kutu("EdtSatilanAdet", QStringLiteral("Toplam Satılan Adet"));
-    EdtIstasyonHareketTutar = kutu("EdtIstasyonHareketTutar", QStringLiteral("Toplam İstasyon Hareket Tutarı"));
+        rakamlar->addRow(QString::fromUtf8(baslik), e);
+        *alan = e;
+    }
     lbKurEksik = new QLabel(cxGroupBox2);
     lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
     rakamlar->addRow(lbKurEksik);
