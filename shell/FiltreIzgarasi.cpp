@@ -27,6 +27,14 @@ QLineEdit* FiltreIzgarasi::edit(const QString& ad, int sutun)
     return e;
 }
 
+QPair<QLineEdit*, QLineEdit*> FiltreIzgarasi::tarihler(const QString& ilkAd, const QString& sonAd)
+{
+    const QPair<QLineEdit*, QLineEdit*> p(edit(ilkAd, 1), edit(sonAd, 2));
+    for (QLineEdit* e : {p.first, p.second})
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
+    return p;
+}
+
 QLineEdit* FiltreIzgarasi::secici(const QString& ad, const QString& sql, const QString& alan, const QString& genislik)
 {
     QLineEdit* e = edit(ad);
