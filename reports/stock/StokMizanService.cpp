@@ -73,18 +73,9 @@ QString icindeKosulu(const QString& kolon, const QStringList& degerler)
 
 MizanSorguGirdisi StokMizanCalistirma::donem(const QString& periyotString, const QString& periyotFilter) const
 {
-    MizanSorguGirdisi g;
-    g.grup1 = grup1;
-    g.grup2 = grup2;
-    g.grup3 = grup3;
-    g.tutar = tutar;
-    g.dokumPB = dokumPB;
-    g.myFilter = myFilter;
+    MizanSorguGirdisi g = *this;
     g.PeriyotFilter = periyotFilter;
-    g.Aralik = Aralik;
     g.PeriyotString = periyotString;
-    g.kurTipi = kurTipi;
-    g.bugun = bugun;
     return g;
 }
 
