@@ -15,6 +15,14 @@ QString sqlQuote(const QString& value)
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
+QString sqlListesi(const QStringList& degerler)
+{
+    QStringList q;
+    for (const QString& d : degerler)
+        q << sqlQuote(d);
+    return q.join(QLatin1Char(','));
+}
+
 namespace {
 bool asciiLetterOrUnderscore(QChar c)
 {

@@ -17,10 +17,7 @@ namespace {
 
 QString liste(const QString& kolon, const QStringList& degerler)
 {
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and %1 in (%2)").arg(kolon, q.join(u','));
+    return QStringLiteral(" and %1 in (%2)").arg(kolon, sqlListesi(degerler));
 }
 
 } // namespace

@@ -23,11 +23,7 @@ QString listeKosulu(const QString& kolon, const std::optional<QStringList>& kutu
 {
     if (!kutu || kutu->isEmpty())
         return {};
-    QStringList degerler;
-    for (const QString& d : *kutu)
-        degerler << sqlQuote(d);
-    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + degerler.join(QLatin1Char(',')) +
-           QStringLiteral(" ) ");
+    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + sqlListesi(*kutu) + QStringLiteral(" ) ");
 }
 
 // A picture name that would leave its folder is no picture.

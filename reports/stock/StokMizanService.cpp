@@ -63,10 +63,7 @@ QString veyaKosulu(const QString& kolon, const QStringList& kodlar)
 // " and <kolon> in ('a','b') "
 QString icindeKosulu(const QString& kolon, const QStringList& degerler)
 {
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + q.join(QLatin1Char(',')) + QStringLiteral(" ) ");
+    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + sqlListesi(degerler) + QStringLiteral(" ) ");
 }
 
 } // namespace
