@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
 
@@ -69,22 +70,15 @@ UretimDonemi::UretimDonemi(QWidget* parent) : QObject(parent)
         connectGuarded(r, &QRadioButton::clicked, this, [this] { cb_tarihClick(); });
         return r;
     };
-    const auto tarih = [&](const char* ad) {
-        auto* e = new QLineEdit(kutu);
-        e->setObjectName(QLatin1String(ad));
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-        return e;
-    };
     cb_tarih = radyo("cb_tarih", QStringLiteral("Tarih"));
-    EdtTarih1 = tarih("EdtTarih1");
-    EdtTarih2 = tarih("EdtTarih2");
+    EdtTarih1 = tarihEdit(kutu, "EdtTarih1");
+    EdtTarih2 = tarihEdit(kutu, "EdtTarih2");
     rb_gun = radyo("rb_gun", QStringLiteral("Son"));
     ed_gun = new QSpinBox(kutu);
     ed_gun->setObjectName(QStringLiteral("ed_gun"));
     ed_gun->setRange(0, 36500);
     rb_ay = radyo("rb_ay", QStringLiteral("Son Ay"));
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), kutu);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
+    BtnGoster = adliButon(kutu, "BtnGoster", QStringLiteral("Göster"));
     for (QWidget* w : std::initializer_list<QWidget*>{cb_tarih, EdtTarih1, EdtTarih2, rb_gun, ed_gun})
         l->addWidget(w);
     l->addWidget(new QLabel(QStringLiteral("Gün"), kutu));
