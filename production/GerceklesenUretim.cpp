@@ -127,22 +127,9 @@ UretimSutunSecici::UretimSutunSecici(QWidget* parent, GridView* grid, QString fo
     : QObject(parent), m_grid(grid), m_form(std::move(form)), m_hata(std::move(hataMetni))
 {
     kutu = new QWidget(parent);
-    auto* l = new QHBoxLayout(kutu);
+    QHBoxLayout* l = sutunSeciciSatiri(kutu, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false);
     l->setContentsMargins(0, 0, 0, 0);
-    cbGorunen = new QComboBox(kutu);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(kutu);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    cxButton1 = new QPushButton(QStringLiteral(">>>"), kutu);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("<<<"), kutu);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
-    l->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), kutu));
-    l->addWidget(cbGorunen, 1);
-    l->addWidget(cxButton1);
-    l->addWidget(cxButton2);
-    l->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), kutu));
-    l->addWidget(cbGorunmeyen, 1);
+    kutu->setLayout(l);
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
 }
