@@ -25,13 +25,6 @@ namespace {
 
 const QString kFormAdi = QStringLiteral("FrmKullanicilar");
 
-QCheckBox* kutu(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
 } // namespace
 
 TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
@@ -68,9 +61,9 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     gf->addWidget(edtAciklama, 2, 1, 1, 2);
     cxButton1 = adliButon(genel, "cxButton1", QStringLiteral("Bütün Yetkileri Ver"));
     BtnYetkiAktar = adliButon(genel, "BtnYetkiAktar", QStringLiteral("Yetki Aktar"));
-    chbTumEkle = kutu(genel, "chbTumEkle", QStringLiteral("Tüm Ekleme Yetkileri"));
-    chbTumSil = kutu(genel, "chbTumSil", QStringLiteral("Tüm Silme Yetkileri"));
-    chbTumDegistir = kutu(genel, "chbTumDegistir", QStringLiteral("Tüm Değiştirme Yetkileri"));
+    chbTumEkle = adliOnay(genel, "chbTumEkle", QStringLiteral("Tüm Ekleme Yetkileri"));
+    chbTumSil = adliOnay(genel, "chbTumSil", QStringLiteral("Tüm Silme Yetkileri"));
+    chbTumDegistir = adliOnay(genel, "chbTumDegistir", QStringLiteral("Tüm Değiştirme Yetkileri"));
     auto* sag = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cxButton1, BtnYetkiAktar, chbTumEkle, chbTumSil, chbTumDegistir})
         sag->addWidget(w);
@@ -83,7 +76,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     auto* kf = new QGridLayout(kart);
     for (std::size_t i = 0; i < kartBayraklari().size(); ++i) {
         const KartBayragi& b = kartBayraklari()[i];
-        bayrakKutulari[i] = kutu(kart, b.kutu, QString::fromUtf8(b.baslik));
+        bayrakKutulari[i] = adliOnay(kart, b.kutu, QString::fromUtf8(b.baslik));
         kf->addWidget(bayrakKutulari[i], int(i % 5), int(i / 5));
     }
     BtnOzelYetki = adliButon(kart, "BtnOzelYetki", QStringLiteral("Özel Yetkilendirme"));

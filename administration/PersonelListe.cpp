@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "shell/FormKapisi.h"
 #include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
@@ -68,17 +69,12 @@ TFPersonelListe::TFPersonelListe(QWidget* parent) : TFBaseForm(parent)
     auto* islemler = new QGroupBox(QStringLiteral("İşlemler"), cxGroupBox1);
     islemler->setObjectName(QStringLiteral("grpIslemler"));
     auto* il = new QHBoxLayout(islemler);
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, islemler);
-        b->setObjectName(QString::fromLatin1(ad));
-        il->addWidget(b);
-        return b;
-    };
-    BtnYeni = dugme("BtnYeni", QStringLiteral("Yeni Personel"));
-    BtnSil = dugme("BtnSil", QStringLiteral("Seçileni Sil"));
-    BtnDuzenle = dugme("BtnDuzenle", QStringLiteral("Seçileni Düzenle"));
-    BtnYazdir = dugme("BtnYazdir", QStringLiteral("Yazdır"));
-    BtnExcel = dugme("BtnExcel", QStringLiteral("Excel"));
+    dugmeleriEkle(il, islemler,
+                  {{&BtnYeni, "BtnYeni", "Yeni Personel"},
+                   {&BtnSil, "BtnSil", "Seçileni Sil"},
+                   {&BtnDuzenle, "BtnDuzenle", "Seçileni Düzenle"},
+                   {&BtnYazdir, "BtnYazdir", "Yazdır"},
+                   {&BtnExcel, "BtnExcel", "Excel"}});
     ust->addWidget(islemler, 2);
     auto* filtre = new QGroupBox(QStringLiteral("Filtreleme"), cxGroupBox1);
     filtre->setObjectName(QStringLiteral("grpFiltreleme"));

@@ -15,6 +15,14 @@ QString sqlQuote(const QString& value)
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
+QString sqlListesi(const QStringList& degerler)
+{
+    QStringList q;
+    for (const QString& d : degerler)
+        q << sqlQuote(d);
+    return q.join(QLatin1Char(','));
+}
+
 namespace {
 bool asciiLetterOrUnderscore(QChar c)
 {
@@ -36,10 +44,7 @@ QString sqlIdentifier(const QString& name)
 
 QString sqlAndIn(const QString& column, const QStringList& values)
 {
-    QStringList quoted;
-    for (const QString& v : values)
-        quoted << sqlQuote(v);
-    return QStringLiteral(" and %1 in (%2)").arg(column, quoted.join(u','));
+    return QStringLiteral(" and %1 in (%2)").arg(column, sqlListesi(values));
 }
 
 } // namespace talvo

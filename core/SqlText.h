@@ -9,6 +9,8 @@ namespace talvo {
 // value as an SQL string literal: in single quotes, embedded quotes doubled. A NUL
 // character throws Error with a message for the user.
 QString sqlQuote(const QString& value);
+// The values as such literals, comma-separated: the list of an " in (...)" condition.
+QString sqlListesi(const QStringList& degerler);
 
 // name when it is a plain (optionally dotted) column name, [A-Za-z_][A-Za-z0-9_.]*;
 // anything else throws Error, so no text but a name can reach the SQL.

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
 
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -68,22 +70,15 @@ UretimDonemi::UretimDonemi(QWidget* parent) : QObject(parent)
         connectGuarded(r, &QRadioButton::clicked, this, [this] { cb_tarihClick(); });
         return r;
     };
-    const auto tarih = [&](const char* ad) {
-        auto* e = new QLineEdit(kutu);
-        e->setObjectName(QLatin1String(ad));
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-        return e;
-    };
     cb_tarih = radyo("cb_tarih", QStringLiteral("Tarih"));
-    EdtTarih1 = tarih("EdtTarih1");
-    EdtTarih2 = tarih("EdtTarih2");
+    EdtTarih1 = tarihEdit(kutu, "EdtTarih1");
+    EdtTarih2 = tarihEdit(kutu, "EdtTarih2");
     rb_gun = radyo("rb_gun", QStringLiteral("Son"));
     ed_gun = new QSpinBox(kutu);
     ed_gun->setObjectName(QStringLiteral("ed_gun"));
     ed_gun->setRange(0, 36500);
     rb_ay = radyo("rb_ay", QStringLiteral("Son Ay"));
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), kutu);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
+    BtnGoster = adliButon(kutu, "BtnGoster", QStringLiteral("Göster"));
     for (QWidget* w : std::initializer_list<QWidget*>{cb_tarih, EdtTarih1, EdtTarih2, rb_gun, ed_gun})
         l->addWidget(w);
     l->addWidget(new QLabel(QStringLiteral("Gün"), kutu));
@@ -132,22 +127,9 @@ UretimSutunSecici::UretimSutunSecici(QWidget* parent, GridView* grid, QString fo
     : QObject(parent), m_grid(grid), m_form(std::move(form)), m_hata(std::move(hataMetni))
 {
     kutu = new QWidget(parent);
-    auto* l = new QHBoxLayout(kutu);
+    QHBoxLayout* l = sutunSeciciSatiri(kutu, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false);
     l->setContentsMargins(0, 0, 0, 0);
-    cbGorunen = new QComboBox(kutu);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(kutu);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    cxButton1 = new QPushButton(QStringLiteral(">>>"), kutu);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("<<<"), kutu);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
-    l->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), kutu));
-    l->addWidget(cbGorunen, 1);
-    l->addWidget(cxButton1);
-    l->addWidget(cxButton2);
-    l->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), kutu));
-    l->addWidget(cbGorunmeyen, 1);
+    kutu->setLayout(l);
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
 }
@@ -205,21 +187,22 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     root->addWidget(bolme, 1);
 
     auto* rakamlar = new QFormLayout;
-    const auto kutu = [&](const char* ad, const QString& baslik) {
+    const std::tuple<QLineEdit**, const char*, const char*> rakamSatirlari[] = {
+        {&EdtKesilenModel, "EdtKesilenModel", "Kesilen Model Adedi"},
+        {&EdtHareketGorenModel, "EdtHareketGorenModel", "Hareket Gören Model Adedi"},
+        {&EdtTamamlananModel, "EdtTamamlananModel", "Tamamlanan Model Adedi"},
+        {&EdtUretimAdedi, "EdtUretimAdedi", "Toplam Üretim Adedi"},
+        {&EdtFireAdedi, "EdtFireAdedi", "Toplam Fire Adedi"},
+        {&EdtSatilanAdet, "EdtSatilanAdet", "Toplam Satılan Adet"},
+        {&EdtIstasyonHareketTutar, "EdtIstasyonHareketTutar", "Toplam İstasyon Hareket Tutarı"}};
+    for (const auto& [alan, ad, baslik] : rakamSatirlari) {
         auto* e = new QLineEdit(cxGroupBox2);
         e->setObjectName(QLatin1String(ad));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
-        rakamlar->addRow(baslik, e);
-        return e;
-    };
-    EdtKesilenModel = kutu("EdtKesilenModel", QStringLiteral("Kesilen Model Adedi"));
-    EdtHareketGorenModel = kutu("EdtHareketGorenModel", QStringLiteral("Hareket Gören Model Adedi"));
-    EdtTamamlananModel = kutu("EdtTamamlananModel", QStringLiteral("Tamamlanan Model Adedi"));
-    EdtUretimAdedi = kutu("EdtUretimAdedi", QStringLiteral("Toplam Üretim Adedi"));
-    EdtFireAdedi = kutu("EdtFireAdedi", QStringLiteral("Toplam Fire Adedi"));
-    EdtSatilanAdet = kutu("EdtSatilanAdet", QStringLiteral("Toplam Satılan Adet"));
-    EdtIstasyonHareketTutar = kutu("EdtIstasyonHareketTutar", QStringLiteral("Toplam İstasyon Hareket Tutarı"));
+        rakamlar->addRow(QString::fromUtf8(baslik), e);
+        *alan = e;
+    }
     lbKurEksik = new QLabel(cxGroupBox2);
     lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
     rakamlar->addRow(lbKurEksik);

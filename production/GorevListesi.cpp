@@ -8,6 +8,7 @@
 #include "platform/MemTable.h"
 #include "production/ModelResmi.h"
 #include "production/UretimBelgesi.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
@@ -37,17 +38,12 @@ TFGorevListesi::TFGorevListesi(QWidget* parent)
     RbAktif = secenek("RbAktif", QStringLiteral("Aktif Görevler"));
     RbPasif = secenek("RbPasif", QStringLiteral("Pasif Görevler"));
     RbTum = secenek("RbTum", QStringLiteral("Tüm Görevler"));
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
-        ust->addWidget(b);
-        return b;
-    };
-    BtnGorevTamamla = dugme("BtnGorevTamamla", QStringLiteral("Görevi Tamamla"));
-    BtnRezerv = dugme("BtnRezerv", QStringLiteral("REZERV"));
-    BtnSiparis = dugme("BtnSiparis", QStringLiteral("SİPARİŞ"));
-    BtnAnaListe = dugme("BtnAnaListe", QStringLiteral("Ana Listeyi Yazdır"));
-    BtnDetayListe = dugme("BtnDetayListe", QStringLiteral("Detay Listeyi Yazdır"));
+    dugmeleriEkle(ust, cxGroupBox1,
+                  {{&BtnGorevTamamla, "BtnGorevTamamla", "Görevi Tamamla"},
+                   {&BtnRezerv, "BtnRezerv", "REZERV"},
+                   {&BtnSiparis, "BtnSiparis", "SİPARİŞ"},
+                   {&BtnAnaListe, "BtnAnaListe", "Ana Listeyi Yazdır"},
+                   {&BtnDetayListe, "BtnDetayListe", "Detay Listeyi Yazdır"}});
     ust->addStretch(1);
 
     mt = m_mt.get();

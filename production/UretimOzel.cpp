@@ -11,7 +11,6 @@
 #include "platform/IniFile.h"
 #include "platform/report/Report.h"
 #include "production/Fasoncu.h"
-#include "shell/OzellikListeleri.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/UretimBelgesi.h"
 #include "production/UretimEkstre.h"
@@ -20,7 +19,7 @@
 #include "shell/BaseForm.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
-#include "shell/FiltreIzgarasi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporAyarlari.h"
 #include "shell/Screens.h"
@@ -48,64 +47,22 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     BtnCikis->hide();
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* filtreler = new QGroupBox(QStringLiteral("FİLTRELER"), cxGroupBox2);
-    auto* g = new QGridLayout(filtreler);
     root->addWidget(filtreler);
-    FiltreIzgarasi fi(filtreler, g);
-    chtarih = fi.kutu("chtarih", QStringLiteral("Tarih"));
-    DTarih1 = fi.edit("DTarih1", 1);
-    Dtarih2 = fi.edit("Dtarih2", 2);
-    for (QLineEdit* e : {DTarih1, Dtarih2})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++fi.satir;
-    chbPlanTarih = fi.kutu("chbPlanTarih", QStringLiteral("Planlanan Tarih"));
-    EdtPlan1 = fi.edit("EdtPlan1", 1);
-    EdtPlan2 = fi.edit("EdtPlan2", 2);
-    for (QLineEdit* e : {EdtPlan1, EdtPlan2})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++fi.satir;
-    ChCins = fi.kutu("ChCins", QStringLiteral("Cins"));
-    EdtCins = fi.secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
-    ++fi.satir;
-    ChIstasyon = fi.kutu("ChIstasyon", QStringLiteral("IstasyonKod"));
-    CIstasyonKod = fi.liste("CIstasyonKod");
-    ++fi.satir;
-    ChFasoncu = fi.kutu("ChFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++fi.satir;
-    ChModelKod = fi.kutu("ChModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
-    ++fi.satir;
-    ChStokKod = fi.kutu("ChStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++fi.satir;
-    for (int i = 0; i < 5; ++i, ++fi.satir) {
-        chbOk[i] = fi.kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = fi.liste(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    ChbTema = fi.kutu("ChbTema", QStringLiteral("Tema"));
-    CbTema = fi.liste("CbTema");
-    ++fi.satir;
-    ChbSezon = fi.kutu("ChbSezon", QStringLiteral("Sezon"));
-    CbSezon = fi.liste("CbSezon");
-    ++fi.satir;
-    Chbkategori = fi.kutu("Chbkategori", QStringLiteral("Kategori"));
-    CbKategori = fi.liste("CbKategori");
-    ++fi.satir;
-    chbModelBazli = fi.kutu("chbModelBazli", QStringLiteral("Model Bazlı"));
-    chb_DegerAlanlari = new QCheckBox(QStringLiteral("Fiyat Alanlarını Göster"), filtreler);
-    chb_DegerAlanlari->setObjectName(QStringLiteral("chb_DegerAlanlari"));
-    g->addWidget(chb_DegerAlanlari, fi.satir, 1);
+    Filtre = new TUretimRaporFiltresi(filtreler, {.listeler = true, .planTarih = true});
+    (new QVBoxLayout(filtreler))->addWidget(Filtre);
+    static_cast<UretimRaporKontrolleri&>(*this) = *Filtre;
+    const int satir = Filtre->izgara->rowCount();
+    chbModelBazli = adliOnay(Filtre, "chbModelBazli", QStringLiteral("Model Bazlı"));
+    chb_DegerAlanlari = adliOnay(Filtre, "chb_DegerAlanlari", QStringLiteral("Fiyat Alanlarını Göster"));
+    Filtre->izgara->addWidget(chbModelBazli, satir, 0);
+    Filtre->izgara->addWidget(chb_DegerAlanlari, satir, 1);
 
     auto* dugmeler = new QHBoxLayout;
-    const auto dugme = [&](const char* ad, const QString& t) {
-        auto* b = new QPushButton(t, cxGroupBox2);
-        b->setObjectName(QLatin1String(ad));
-        dugmeler->addWidget(b);
-        return b;
-    };
-    BtnYenile = dugme("BtnYenile", QStringLiteral("Yenile"));
-    btn1 = dugme("btn1", QStringLiteral("Excel"));
-    BtnPrint = dugme("BtnPrint", QStringLiteral("Yazdır"));
+    dugmeleriEkle(dugmeler, cxGroupBox2,
+                  {{&BtnYenile, "BtnYenile", "Yenile"},
+                   {&btn1, "btn1", "Excel"},
+                   {&BtnPrint, "BtnPrint", "Yazdır"},
+                   {&BtnClose, "BtnClose", "Çıkış"}});
     auto* yazdirMenu = new QMenu(BtnPrint);
     const auto menuOgesi = [this](QMenu* m, const char* ad, const QString& baslik, auto islem) {
         QAction* a = m->addAction(baslik);
@@ -117,14 +74,12 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     menuOgesi(yazdirMenu, "MnDuzenle", QStringLiteral("Düzenle"), [this] { DuzenleClick(); });
     menuOgesi(yazdirMenu, "MnGridYazdir", QStringLiteral("Grid Yazdır"), [this] { GridYazdirClick(); });
     BtnPrint->setMenu(yazdirMenu);
-    BtnClose = dugme("BtnClose", QStringLiteral("Çıkış"));
     cbGorunen = new QComboBox(cxGroupBox2);
     cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
     cbGorunmeyen = new QComboBox(cxGroupBox2);
     cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
     dugmeler->addWidget(cbGorunen);
-    cxButton1 = dugme("cxButton1", QStringLiteral(">>>"));
-    cxButton2 = dugme("cxButton2", QStringLiteral("<<<"));
+    dugmeleriEkle(dugmeler, cxGroupBox2, {{&cxButton1, "cxButton1", ">>>"}, {&cxButton2, "cxButton2", "<<<"}});
     dugmeler->addWidget(cbGorunmeyen);
     root->addLayout(dugmeler);
 
@@ -186,9 +141,6 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     menuOgesi(resimMenu, "MnUrunResmi", QStringLiteral("Ürün Resmi"), [this] { UrunResmiClick(); });
     connect(dbgTW, &GridView::rowDoubleClicked, resimMenu, [resimMenu] { resimMenu->popup(QCursor::pos()); });
 
-    for (QCheckBox* c : findChildren<QCheckBox*>())
-        if (c != chbModelBazli && c != chb_DegerAlanlari)
-            connectGuarded(c, &QCheckBox::clicked, this, [this] { chtarihClick(); });
     connectGuarded(chb_DegerAlanlari, &QCheckBox::clicked, this, [this] { DegerAlanlari(); });
     connectGuarded(BtnYenile, &QPushButton::clicked, this, [this] { BtnYenileClick(); });
     connectGuarded(btn1, &QPushButton::clicked, this, [this] {
@@ -204,7 +156,6 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] {
         sutunTasi(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm, true, QStringLiteral("Kayıt Tamamlanamadı!"));
     });
-    chtarihClick();
     DegerAlanlari();
 }
 
@@ -247,9 +198,8 @@ void TFUretimOzel::FormShow()
     q.exec();
     while (q.next())
         CIstasyonKod->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
-    ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
+    Filtre->ozellikleriDoldur(*Dm);
     raporAyarlariniOku(this, kBolum, ayarDisi());
-    chtarihClick();
     QStringList sutunlar;
     for (GridColumn* c : dbgTW->columns())
         sutunlar << c->objectName();
@@ -272,20 +222,6 @@ void TFUretimOzel::FormClose()
     guarded([this] { raporAyarlariniYaz(this, kBolum, ayarDisi()); });
 }
 
-void TFUretimOzel::chtarihClick()
-{
-    const QList<QPair<QCheckBox*, QList<QWidget*>>> eslesme{
-        {chtarih, {DTarih1, Dtarih2}}, {chbPlanTarih, {EdtPlan1, EdtPlan2}}, {ChCins, {EdtCins}},
-        {ChIstasyon, {CIstasyonKod}},  {ChFasoncu, {EdtFasoncu}},           {ChModelKod, {EdtModelKod}},
-        {ChStokKod, {EdtStokKod}},     {ChbTema, {CbTema}},                 {ChbSezon, {CbSezon}},
-        {Chbkategori, {CbKategori}}};
-    for (const auto& [kutu, kontroller] : eslesme)
-        for (QWidget* w : kontroller)
-            w->setEnabled(kutu->isChecked());
-    for (int i = 0; i < 5; ++i)
-        CbOk[i]->setEnabled(chbOk[i]->isChecked());
-}
-
 void TFUretimOzel::DegerAlanlari()
 {
     for (const char* f : {"Bf", "Pb", "Tutar"})
@@ -296,28 +232,14 @@ void TFUretimOzel::DegerAlanlari()
 std::optional<UretimOzelFiltresi> TFUretimOzel::filtre()
 {
     UretimOzelFiltresi f;
-    const auto aralik = [](QLineEdit* a, QLineEdit* b) -> std::optional<QPair<QDate, QDate>> {
-        try {
-            return qMakePair(fmt::strToDate(a->text()), fmt::strToDate(b->text()));
-        } catch (const ConvertError& e) {
-            Dialogs::showMessage(e.message());
-            return std::nullopt;
-        }
-    };
-    if (chtarih->isChecked() && !(f.tarih = aralik(DTarih1, Dtarih2)))
+    try {
+        static_cast<UretimRaporKosulu&>(f) = Filtre->kosul();
+        if (chbPlanTarih->isChecked())
+            f.planlanan = qMakePair(fmt::strToDate(EdtPlan1->text()), fmt::strToDate(EdtPlan2->text()));
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
         return std::nullopt;
-    if (chbPlanTarih->isChecked() && !(f.planlanan = aralik(EdtPlan1, EdtPlan2)))
-        return std::nullopt;
-    const auto metin = [](QCheckBox* c, QLineEdit* e) {
-        return c->isChecked() ? std::optional<QString>(e->text().trimmed()) : std::nullopt;
-    };
-    f.cins = metin(ChCins, EdtCins);
-    f.fasoncu = metin(ChFasoncu, EdtFasoncu);
-    f.model = metin(ChModelKod, EdtModelKod);
-    f.stok = metin(ChStokKod, EdtStokKod);
-    if (ChIstasyon->isChecked())
-        f.istasyonlar = CIstasyonKod->checkedCodes();
-    ozellikFiltreleriniAl(*this, f);
+    }
     f.modelBazli = chbModelBazli->isChecked();
     return f;
 }

@@ -4,6 +4,7 @@
 // documents behind a row. The result is UretimOzelService's.
 #include "core/IleriBildirimler.h"
 #include "production/UretimOzelRaporService.h"
+#include "production/UretimRaporFiltresi.h"
 #include "production/UretimOzelService.h"
 #include "shell/RaporDialog.h"
 
@@ -12,21 +13,14 @@
 
 namespace talvo {
 
-class TFUretimOzel : public TFBaseRaporDialog {
+class TFUretimOzel : public TFBaseRaporDialog, public UretimRaporKontrolleri {
     Q_OBJECT
 public:
     explicit TFUretimOzel(QWidget* parent = nullptr);
     ~TFUretimOzel() override;
 
-    QCheckBox *chtarih = nullptr, *chbPlanTarih = nullptr, *ChCins = nullptr, *ChIstasyon = nullptr,
-              *ChFasoncu = nullptr, *ChModelKod = nullptr, *ChStokKod = nullptr, *chbModelBazli = nullptr,
-              *chb_DegerAlanlari = nullptr, *ChbTema = nullptr, *ChbSezon = nullptr, *Chbkategori = nullptr;
-    QCheckBox* chbOk[5] = {};
-    QLineEdit *DTarih1 = nullptr, *Dtarih2 = nullptr, *EdtPlan1 = nullptr, *EdtPlan2 = nullptr, *EdtCins = nullptr,
-              *EdtFasoncu = nullptr, *EdtModelKod = nullptr, *EdtStokKod = nullptr;
-    CheckCombo* CIstasyonKod = nullptr;
-    CheckCombo* CbOk[5] = {};
-    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
+    TUretimRaporFiltresi* Filtre = nullptr;
+    QCheckBox *chbModelBazli = nullptr, *chb_DegerAlanlari = nullptr;
     QPushButton *BtnYenile = nullptr, *btn1 = nullptr, *BtnPrint = nullptr, *BtnClose = nullptr, *cxButton1 = nullptr,
                 *cxButton2 = nullptr;
     QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
@@ -35,7 +29,6 @@ public:
     bool yenilendi = false;
     UretimOzelDevir devir;   // the last refresh, handed to the special report
 
-    void chtarihClick();
     // The filters as typed values; nullopt after a message when a date is not valid.
     std::optional<UretimOzelFiltresi> filtre();
     void BtnYenileClick();

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/Onizleme.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace talvo {
 
@@ -29,37 +31,30 @@ TFRUretimOzel::TFRUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(
     BtnDuzenle->setText(QStringLiteral("DÜZENLE"));
     BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
     auto* g = new QGridLayout(cxGroupBox2);
-    int satir = 0;
-    const auto liste = [&](const char* kutuAdi, const QString& baslik, const char* listeAdi, CheckCombo** c) {
-        auto* k = new QCheckBox(baslik, cxGroupBox2);
-        k->setObjectName(QLatin1String(kutuAdi));
-        *c = new CheckCombo(cxGroupBox2);
-        (*c)->setObjectName(QLatin1String(listeAdi));
-        (*c)->setEnabled(false);
-        g->addWidget(k, satir, 0);
-        g->addWidget(*c, satir++, 1, 1, 2);
+    FiltreIzgarasi fi(cxGroupBox2, g);
+    // the lists fill from the last refresh when their box is ticked
+    const std::tuple<QCheckBox**, const char*, const char*, CheckCombo**, const char*> listeler[] = {
+        {&chbIstasyon, "chbIstasyon", "İstasyon", &cbIstasyon, "cbIstasyon"},
+        {&chbFasoncu, "chbFasoncu", "Fasoncu", &cbFasoncu, "cbFasoncu"},
+        {&chbModelKod, "chbModelKod", "ModelKod", &cbModelKod, "cbModelKod"},
+        {&chbStokKod, "chbStokKod", "StokKod", &cbStokKod, "cbStokKod"}};
+    for (const auto& [kutu, kutuAdi, baslik, liste, listeAdi] : listeler) {
+        QCheckBox* k = *kutu = fi.kutu(QLatin1String(kutuAdi), QString::fromUtf8(baslik));
+        *liste = fi.liste(QLatin1String(listeAdi));
+        (*liste)->setEnabled(false);
         connectGuarded(k, &QCheckBox::toggled, this, [this, k] { listeTiklandi(k); });
-        return k;
-    };
-    chbIstasyon = liste("chbIstasyon", QStringLiteral("İstasyon"), "cbIstasyon", &cbIstasyon);
-    chbFasoncu = liste("chbFasoncu", QStringLiteral("Fasoncu"), "cbFasoncu", &cbFasoncu);
-    chbModelKod = liste("chbModelKod", QStringLiteral("ModelKod"), "cbModelKod", &cbModelKod);
-    chbStokKod = liste("chbStokKod", QStringLiteral("StokKod"), "cbStokKod", &cbStokKod);
-    chbMiktar = new QCheckBox(QStringLiteral("Miktar Aralığı"), cxGroupBox2);
-    chbMiktar->setObjectName(QStringLiteral("chbMiktar"));
-    edtMiktar1 = new QLineEdit(cxGroupBox2);
-    edtMiktar1->setObjectName(QStringLiteral("edtMiktar1"));
-    EdtMiktar2 = new QLineEdit(cxGroupBox2);
-    EdtMiktar2->setObjectName(QStringLiteral("EdtMiktar2"));
+        ++fi.satir;
+    }
+    chbMiktar = fi.kutu(QStringLiteral("chbMiktar"), QStringLiteral("Miktar Aralığı"));
+    edtMiktar1 = fi.edit(QStringLiteral("edtMiktar1"));
+    EdtMiktar2 = fi.edit(QStringLiteral("EdtMiktar2"), 2);
     for (QLineEdit* e : {edtMiktar1, EdtMiktar2})
         e->setEnabled(false);
-    g->addWidget(chbMiktar, satir, 0);
-    g->addWidget(edtMiktar1, satir, 1);
-    g->addWidget(EdtMiktar2, satir++, 2);
     connectGuarded(chbMiktar, &QCheckBox::toggled, this, [this](bool on) {
         edtMiktar1->setEnabled(on);
         EdtMiktar2->setEnabled(on);
     });
+    int satir = fi.satir + 1;
     chbResim = new QCheckBox(QStringLiteral("Resimli"), cxGroupBox2);
     chbResim->setObjectName(QStringLiteral("chbResim"));
     g->addWidget(chbResim, satir++, 0);

@@ -13,10 +13,6 @@
 
 namespace talvo {
 
-namespace {
-
-} // namespace
-
 bool UretimOzelService::emirlerKatilir(const UretimOzelFiltresi& f)
 {
     if (!f.istasyonlar && !f.fasoncu)
@@ -185,11 +181,7 @@ bool UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt, const 
         satir << IstasyonSiraNo(cins, istasyon) << RptSayi(satir.at(9).toString()) << UETarih(satir.at(11).toLongLong());
         satirlar << satir;
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& satir : std::as_const(satirlar))
-        mt.appendRow(satir);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
     return true;
 }
 

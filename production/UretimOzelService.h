@@ -3,6 +3,7 @@
 // work still open, by line or by model, filtered by typed values, with the station's sequence
 // label, the model's order count and the root order's date computed once per key.
 #include "core/IleriBildirimler.h"
+#include "production/UretimRaporFiltresi.h"
 
 #include <QDate>
 #include <QHash>
@@ -14,13 +15,9 @@
 
 namespace talvo {
 
-struct UretimOzelFiltresi {
-    std::optional<QPair<QDate, QDate>> tarih, planlanan;
-    std::optional<QString> cins, fasoncu, model, stok;   // texts of the GetFilter rule
-    std::optional<QStringList> istasyonlar;              // ticked stations; empty: none matches
-    // special codes 1–5, theme, season, category: the ticked entries (empty: adds nothing)
-    QList<QStringList> ozelKodlar = QList<QStringList>(5);
-    QStringList tema, sezon, kategori;
+// The production report filters, with the planned date and the grouping by model.
+struct UretimOzelFiltresi : UretimRaporKosulu {
+    std::optional<QPair<QDate, QDate>> planlanan;
     bool modelBazli = false;
 };
 

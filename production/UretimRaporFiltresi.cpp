@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QToolButton>
+#include <tuple>
 
 namespace talvo {
 
@@ -136,11 +137,13 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, const UretimRaporFil
         ++fi.satir;
     };
     chtarih = fi.kutu(QStringLiteral("chtarih"), QStringLiteral("Tarih"));
-    DTarih1 = fi.edit("DTarih1");
-    Dtarih2 = fi.edit("Dtarih2", 2);
-    for (QLineEdit* e : {DTarih1, Dtarih2})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
+    std::tie(DTarih1, Dtarih2) = fi.tarihler(QStringLiteral("DTarih1"), QStringLiteral("Dtarih2"));
     ++fi.satir;
+    if (secenekler.planTarih) {
+        chbPlanTarih = fi.kutu(QStringLiteral("chbPlanTarih"), QStringLiteral("Planlanan Tarih"));
+        std::tie(EdtPlan1, EdtPlan2) = fi.tarihler(QStringLiteral("EdtPlan1"), QStringLiteral("EdtPlan2"));
+        ++fi.satir;
+    }
     ChCins = fi.kutu(QStringLiteral("ChCins"), QStringLiteral("Cins"));
     EdtCins = fi.secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", adli);
     ++fi.satir;
@@ -227,7 +230,8 @@ void TUretimRaporFiltresi::ozellikleriDoldur(TDm& dm)
 void TUretimRaporFiltresi::chtarihClick()
 {
     const QList<QPair<QCheckBox*, QList<QWidget*>>> eslesme{
-        {chtarih, {DTarih1, Dtarih2}}, {ChCins, {EdtCins}},         {ChHareketTipi, {CHareketTipi}},
+        {chtarih, {DTarih1, Dtarih2}}, {chbPlanTarih, {EdtPlan1, EdtPlan2}}, {ChCins, {EdtCins}},
+        {ChHareketTipi, {CHareketTipi}},
         {ChIstasyon, {CIstasyonKod}},  {ChFasoncu, {EdtFasoncu}},   {ChModelKod, {EdtModelKod}},
         {ChStokKod, {EdtStokKod}},     {ChUretimEmri, {EdtUretimEmri}}, {ChbTema, {CbTema}},
         {ChbSezon, {CbSezon}},         {Chbkategori, {CbKategori}}};

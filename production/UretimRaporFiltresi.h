@@ -57,6 +57,7 @@ struct UretimRaporFiltresiSecenekleri {
     bool hareketTipi = false;   // the movement kind list below the kind
     bool uretimEmri = false;    // the production order picker below the stock card
     bool fasoncuOnce = false;   // the subcontractor row above the stations
+    bool planTarih = false;     // the planned date row below the date
     bool istasyonAdSirasi = false;              // stations by name rather than by number
     QString girisKodu = uretim::kUretimGiris;   // the code of the receipts entry
     QString adGenisligi = QStringLiteral("200");   // the name column of the kind, subcontractor and model pickers
@@ -65,9 +66,9 @@ struct UretimRaporFiltresiSecenekleri {
 // The panel's controls by their form names; a screen that shows the panel may carry the same
 // names for its openers and tests. A row the panel was built without stays null.
 struct UretimRaporKontrolleri {
-    QCheckBox *chtarih = nullptr, *ChCins = nullptr, *ChHareketTipi = nullptr, *ChIstasyon = nullptr,
+    QCheckBox *chtarih = nullptr, *chbPlanTarih = nullptr, *ChCins = nullptr, *ChHareketTipi = nullptr, *ChIstasyon = nullptr,
               *ChFasoncu = nullptr, *ChModelKod = nullptr, *ChStokKod = nullptr, *ChUretimEmri = nullptr;
-    QLineEdit *DTarih1 = nullptr, *Dtarih2 = nullptr, *EdtCins = nullptr, *EdtFasoncu = nullptr,
+    QLineEdit *DTarih1 = nullptr, *Dtarih2 = nullptr, *EdtPlan1 = nullptr, *EdtPlan2 = nullptr, *EdtCins = nullptr, *EdtFasoncu = nullptr,
               *EdtModelKod = nullptr, *EdtStokKod = nullptr, *EdtUretimEmri = nullptr;
     CheckCombo *CHareketTipi = nullptr, *CIstasyonKod = nullptr;
     QCheckBox* chbOk[5] = {};

@@ -74,12 +74,6 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
     };
     btnBtnPrintClick = dugme("btnBtnPrintClick", QStringLiteral("Göster"));
     BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
-    cxButton1 = dugme("cxButton1", QStringLiteral(">>>"));
-    cxButton2 = dugme("cxButton2", QStringLiteral("<<<"));
-    cbGorunen = new QComboBox(this);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(this);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
     g->addWidget(EdtStokKod, 0, 0);
     g->addWidget(LbStokKod, 0, 1);
     g->addWidget(rbModel, 0, 2);
@@ -87,12 +81,7 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
     g->addWidget(rbUe, 0, 4);
     g->addWidget(btnBtnPrintClick, 0, 5);
     g->addWidget(BtnCikis, 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), this), 1, 0);
-    g->addWidget(cbGorunen, 1, 1);
-    g->addWidget(cxButton1, 1, 2);
-    g->addWidget(cxButton2, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), this), 1, 4);
-    g->addWidget(cbGorunmeyen, 1, 5);
+    g->addLayout(sutunSeciciSatiri(this, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false), 1, 0, 1, 7);
 
     mt = m_mt.get();
     mt->addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace talvo {
 
 FiltreIzgarasi::FiltreIzgarasi(QWidget* p, QGridLayout* g, int genislik) : panel(p), izgara(g), m_genislik(genislik) {}
@@ -32,6 +34,14 @@ QLineEdit* FiltreIzgarasi::edit(const QString& ad, int sutun, int genislik)
     e->setObjectName(ad);
     izgara->addWidget(e, satir, sutun, 1, genislik);
     return e;
+}
+
+QPair<QLineEdit*, QLineEdit*> FiltreIzgarasi::tarihler(const QString& ilkAd, const QString& sonAd)
+{
+    const QPair<QLineEdit*, QLineEdit*> p(edit(ilkAd, 1), edit(sonAd, 2));
+    for (QLineEdit* e : {p.first, p.second})
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
+    return p;
 }
 
 QLineEdit* FiltreIzgarasi::secici(const QString& ad, const QString& sql, const QString& alan, const QString& genislik)
@@ -61,10 +71,7 @@ CheckCombo* FiltreIzgarasi::liste(const QString& ad, QChar ayrac)
 void FiltreIzgarasi::tarihSatiri(QCheckBox*& k, QLineEdit*& ilk, QLineEdit*& son, const QString& baslik)
 {
     k = kutu(QStringLiteral("chbTarih"), baslik);
-    ilk = edit(QStringLiteral("EdtTarih1"), 1);
-    son = edit(QStringLiteral("EdtTarih2"), 2);
-    for (QLineEdit* e : {ilk, son})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
+    std::tie(ilk, son) = tarihler(QStringLiteral("EdtTarih1"), QStringLiteral("EdtTarih2"));
     ++satir;
 }
 

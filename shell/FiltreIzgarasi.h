@@ -6,6 +6,7 @@
 #include "core/IleriBildirimler.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
 
     QCheckBox* kutu(const QString& ad, const QString& baslik);
     QLineEdit* edit(const QString& ad, int sutun = 1, int genislik = 1);
+    // The from and to dates of a period in columns 1 and 2, masked "99.99.9999".
+    QPair<QLineEdit*, QLineEdit*> tarihler(const QString& ilkAd, const QString& sonAd);
     // An edit in column 1 with the multi-pick list over `sql` behind its button in column 2.
     QLineEdit* secici(const QString& ad, const QString& sql, const QString& alan, const QString& genislik);
     // A code edit over the value columns whose lookup button (named `dugmeAdi` when given) runs

@@ -6,6 +6,7 @@
 #include "shell/BaseForm.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -83,6 +84,14 @@ QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text)
 QPushButton* adliButon(QWidget* parent, const char* name, const QString& text)
 {
     return adli(new QPushButton(text, parent), name);
+}
+
+void dugmeleriEkle(QBoxLayout* l, QWidget* parent, std::initializer_list<DugmeSatiri> dugmeler)
+{
+    for (const DugmeSatiri& d : dugmeler) {
+        *d.dugme = adliButon(parent, d.ad, QString::fromUtf8(d.yazi));
+        l->addWidget(*d.dugme);
+    }
 }
 
 bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici)

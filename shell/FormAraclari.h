@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QTime;
 
 namespace talvo {
@@ -31,6 +32,14 @@ QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_lis
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
 QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text);
 QPushButton* adliButon(QWidget* parent, const char* name, const QString& text);
+// A screen's row of named push buttons, in order: each made on `parent`, put into `l` and
+// into its pointer.
+struct DugmeSatiri {
+    QPushButton** dugme;
+    const char* ad;
+    const char* yazi;
+};
+void dugmeleriEkle(QBoxLayout* l, QWidget* parent, std::initializer_list<DugmeSatiri> dugmeler);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // A field of a document header's grid: its caption (none: the field alone) at (satir, sutun)

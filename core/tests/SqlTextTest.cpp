@@ -31,3 +31,11 @@ TEST(SqlTextTest, IdentifierAdmitsOnlyPlainNames)
                             "kod\n", "kod/*"})
         EXPECT_THROW(sqlIdentifier(QString::fromUtf8(bad)), Error) << bad;
 }
+
+TEST(SqlTextTest, ListQuotesEveryValueInOrder)
+{
+    EXPECT_EQ(sqlListesi({}), QString());
+    EXPECT_EQ(sqlListesi({QStringLiteral("A")}), QStringLiteral("'A'"));
+    EXPECT_EQ(sqlListesi({QStringLiteral("B"), QStringLiteral("O'Neil"), QString()}), QStringLiteral("'B','O''Neil',''"));
+    EXPECT_THROW(sqlListesi({QStringLiteral("a"), QString(QChar(u'\0'))}), Error);
+}

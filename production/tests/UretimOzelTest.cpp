@@ -196,4 +196,35 @@ TEST_F(UretimOzelTest, EkranYenilerVeCalismaKitabiYazar)
     EXPECT_EQ(f.dbgTW->footerText(f.dbgTW->columnByField(QStringLiteral("Tutar"))), QStringLiteral("25,00 TL  25,00 USD"));
 }
 
+TEST_F(UretimOzelTest, EkranFiltreleriKutusuIsaretliOlanlari)
+{
+    DialogScript d;
+    TFUretimOzel f;
+    f.show();
+    // the planned dates sit under the date row and follow their own box
+    EXPECT_FALSE(f.EdtPlan1->isEnabled());
+    f.chbPlanTarih->setChecked(true);
+    EXPECT_TRUE(f.EdtPlan1->isEnabled());
+    EXPECT_FALSE(f.DTarih1->isEnabled());
+    f.EdtPlan1->setText(QStringLiteral("01.02.2026"));
+    f.EdtPlan2->setText(QStringLiteral("28.02.2026"));
+    f.EdtFasoncu->setText(QStringLiteral("F01"));   // not ticked: no filter
+    f.ChModelKod->setChecked(true);
+    f.EdtModelKod->setText(QStringLiteral(" M "));
+    f.chbModelBazli->setChecked(true);
+    std::optional<UretimOzelFiltresi> k = f.filtre();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(k->planlanan);
+    EXPECT_EQ(k->planlanan->first, QDate(2026, 2, 1));
+    EXPECT_EQ(k->planlanan->second, QDate(2026, 2, 28));
+    EXPECT_FALSE(k->tarih);
+    EXPECT_FALSE(k->fasoncu);
+    EXPECT_EQ(k->model, QStringLiteral("M"));
+    EXPECT_TRUE(k->modelBazli);
+    // a planned date that is no date: its message and no filter at all
+    f.EdtPlan2->setText(QStringLiteral("30.02.2026"));
+    EXPECT_FALSE(f.filtre());
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("30.02.2026"))) << d.lastShown().toStdString();
+}
+
 } // namespace

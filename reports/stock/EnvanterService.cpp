@@ -16,14 +16,6 @@ namespace {
 
 const QString kSecilmedi = QStringLiteral("Seçiniz");
 
-QString tirnakli(const QStringList& kodlar)
-{
-    QStringList l;
-    for (const QString& k : kodlar)
-        l << sqlQuote(k);
-    return l.join(u',');
-}
-
 QString kaynak()
 {
     return QStringLiteral(" from ") + stokHareketKaynagi() + QStringLiteral(" se,sss_kr_stokkart sk ");
@@ -112,7 +104,7 @@ EnvanterFiltresi EnvanterService::filtre(const EnvanterSecimi& s) const
         const std::optional<StokMizanListesi>& ok = s.ok[size_t(i)];
         if (!ok || ok->metin == kSecilmedi || ok->kodlar.isEmpty())
             continue;
-        const QString k = QStringLiteral(" and sk.OK%1 in (").arg(i + 1) + tirnakli(ok->kodlar) + QStringLiteral(" ) ");
+        const QString k = QStringLiteral(" and sk.OK%1 in (").arg(i + 1) + sqlListesi(ok->kodlar) + QStringLiteral(" ) ");
         f.Filter += k;
         f.GirFilter += k;
     }
@@ -125,8 +117,8 @@ EnvanterFiltresi EnvanterService::filtre(const EnvanterSecimi& s) const
 
 QString EnvanterService::anaSorgu(const EnvanterFiltresi& f, bool tarih)
 {
-    const QString alislar = tirnakli(stokGrupKodlari(StokGrup::Alislar));
-    const QString satislar = tirnakli(stokGrupKodlari(StokGrup::Satislar));
+    const QString alislar = sqlListesi(stokGrupKodlari(StokGrup::Alislar));
+    const QString satislar = sqlListesi(stokGrupKodlari(StokGrup::Satislar));
     QString sql = QStringLiteral(" select 1 as tip,se.modelkod,sum(se.girenmiktar) as miktar,0 as tutar ") + kaynak() +
                   QStringLiteral(" where se.stokkod=sk.stokkod and (se.tabloadi in (") + alislar + QStringLiteral(")) ") +
                   f.Filter + QStringLiteral(" Group by se.modelkod ");
@@ -184,7 +176,7 @@ QHash<QString, std::optional<double>> EnvanterService::birimMaliyetler(const Env
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral(" select se.modelkod, se.tarih, count(*) from ") + stokHareketKaynagi() +
         QStringLiteral(" se, sss_kr_modelkart sk where sk.modelkod=se.modelkod and (se.tabloadi in (") +
-        tirnakli({QStringLiteral("UMG"), QStringLiteral("MG")}) + QStringLiteral(")) ") + f.GirFilter +
+        sqlListesi({QStringLiteral("UMG"), QStringLiteral("MG")}) + QStringLiteral(")) ") + f.GirFilter +
         QStringLiteral(" group by se.modelkod, se.tarih"));
     q.exec();
     while (q.next()) {

@@ -23,11 +23,7 @@ QString listeKosulu(const QString& kolon, const std::optional<QStringList>& kutu
 {
     if (!kutu || kutu->isEmpty())
         return {};
-    QStringList degerler;
-    for (const QString& d : *kutu)
-        degerler << sqlQuote(d);
-    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + degerler.join(QLatin1Char(',')) +
-           QStringLiteral(" ) ");
+    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + sqlListesi(*kutu) + QStringLiteral(" ) ");
 }
 
 // A picture name that would leave its folder is no picture.
@@ -100,65 +96,61 @@ QString ModelStokListeService::sorgu(const ModelStokSecimi& s) const
     const QString tl = QString::number(fiyatSutunu(s.tlSutun));
     const QString usd = QString::number(fiyatSutunu(s.usdSutun));
     const QString eur = QString::number(fiyatSutunu(s.eurSutun));
-    const QString fiyatListesi = QStringLiteral(
-        "(select d.kod,d.listeno,d.tl1,d.tl2,d.usd,d.eur,cast(d.listeno as varchar(20)) as listenometin "
-        "from sss_pr_detfiyatliste d) df");
-    const QString hesaplar = QStringLiteral(
-        " mk.satishesapno,mk.satisiskontohesapno,mk.alishesapno,mk.alisiskontohesapno,sk.alternatifbarkod,"
-        "sk.asortibarkod,mk.kdv as kdvoran ");
-    const QString kartFiyatlari = QStringLiteral(" sk.satisfiyat") + tl + QStringLiteral(" as tl,sk.satisfiyat") + usd +
-                                  QStringLiteral(" as usd,sk.satisfiyat") + eur;
-    const QString listeFiyatlari =
-        QStringLiteral(" (max(df.tl1)+max(df.tl2)) as tl,max(df.usd) as usd,max(df.eur) as eur,");
-    const QString f = filtre(s);
-    if (!s.stok) {
-        const QString bas = QStringLiteral(" Select sk.modelkod as kod,mk.unvan,sk.cinskod,sk.alisfiyat") + tl +
-                            QStringLiteral(" as alisfiyat,mk.resim,mk.tasarimtarihi, "
-                                           " mk.ok1,mk.ok2,mk.ok3,mk.ok4,mk.ok5,mk.tema,mk.sezon,mk.kategori,"
-                                           "sk.modelkod, ");
-        const QString son = QStringLiteral(" order by sk.cinskod,sk.modelkod ");
-        if (!s.listeNo)
-            return bas + kartFiyatlari +
-                   QStringLiteral(" as eur,mk.mal_toptutar_0 as mtl,mk.mal_toptutar_1 as musd,mk.mal_toptutar_2 as "
-                                  "meur,' ' as barkodno, ") +
-                   hesaplar + QStringLiteral(" from sss_kr_stokkart sk,sss_kr_modelkart mk where sk.modelkod=mk.modelkod ") +
-                   f + son;
-        // the list numbers come in through the filter alone, so a list or a range finds rows
-        return bas + listeFiyatlari +
-               QStringLiteral("mk.mal_toptutar_0 as mtl,mk.mal_toptutar_1 as musd,mk.mal_toptutar_2 as meur,"
-                              "' ' as barkodno, ") +
-               hesaplar + QStringLiteral(" from sss_kr_stokkart sk,sss_kr_modelkart mk,") + fiyatListesi +
-               QStringLiteral(" where sk.modelkod=mk.modelkod and sk.stokkod=df.kod ") + f +
-               QStringLiteral(" group by sk.modelkod,mk.unvan,sk.cinskod,sk.alisfiyat") + tl +
-               QStringLiteral(",mk.resim,mk.tasarimtarihi,mk.ok1,mk.ok2,mk.ok3,mk.ok4,mk.ok5,mk.tema,mk.sezon,"
-                              "mk.kategori,sk.modelkod,  mk.mal_toptutar_0,mk.mal_toptutar_1,mk.mal_toptutar_2,"
-                              "mk.satishesapno,mk.satisiskontohesapno,mk.alishesapno,mk.alisiskontohesapno,"
-                              "sk.alternatifbarkod,sk.asortibarkod,mk.kdv ") +
-               son;
+    // A model row takes its name, picture, special codes and cost from the model card, a stock
+    // row from its own card. With a list the prices are the list's largest over the grouped row.
+    struct Kolon {
+        QString ifade, ad;
+    };
+    const QString kart = s.stok ? QStringLiteral("sk.") : QStringLiteral("mk.");
+    QList<Kolon> kolonlar{{s.stok ? QStringLiteral("sk.stokkod") : QStringLiteral("sk.modelkod"), QStringLiteral("kod")},
+                          {kart + QStringLiteral("unvan"), {}},
+                          {QStringLiteral("sk.cinskod"), {}},
+                          {QStringLiteral("sk.alisfiyat") + tl, QStringLiteral("alisfiyat")},
+                          {kart + QStringLiteral("resim"), {}},
+                          {QStringLiteral("mk.tasarimtarihi"), {}}};
+    for (int i = 1; i <= 5; ++i)
+        kolonlar << Kolon{kart + QStringLiteral("ok%1").arg(i), {}};
+    for (const char* k : {"mk.tema", "mk.sezon", "mk.kategori", "sk.modelkod"})
+        kolonlar << Kolon{QLatin1String(k), {}};
+    if (s.stok)
+        kolonlar << Kolon{QStringLiteral("sk.nitelikveri1"), {}} << Kolon{QStringLiteral("sk.nitelikveri2"), {}};
+    for (const auto& [i, ad] : {std::pair{0, "mtl"}, {1, "musd"}, {2, "meur"}})
+        kolonlar << Kolon{kart + QStringLiteral("mal_toptutar_%1").arg(i), QLatin1String(ad)};
+    if (s.stok)
+        kolonlar << Kolon{QStringLiteral("sk.barkod"), QStringLiteral("barkodno")};
+    for (const char* k : {"mk.satishesapno", "mk.satisiskontohesapno", "mk.alishesapno", "mk.alisiskontohesapno",
+                          "sk.alternatifbarkod", "sk.asortibarkod"})
+        kolonlar << Kolon{QLatin1String(k), {}};
+    kolonlar << Kolon{QStringLiteral("mk.kdv"), QStringLiteral("kdvoran")};
+    const QList<Kolon> fiyatlar =
+        s.listeNo ? QList<Kolon>{{QStringLiteral("(max(df.tl1)+max(df.tl2))"), QStringLiteral("tl")},
+                                 {QStringLiteral("max(df.usd)"), QStringLiteral("usd")},
+                                 {QStringLiteral("max(df.eur)"), QStringLiteral("eur")}}
+                  : QList<Kolon>{{QStringLiteral("sk.satisfiyat") + tl, QStringLiteral("tl")},
+                                 {QStringLiteral("sk.satisfiyat") + usd, QStringLiteral("usd")},
+                                 {QStringLiteral("sk.satisfiyat") + eur, QStringLiteral("eur")}};
+    QStringList secilen, gruplanan;
+    for (const Kolon& k : kolonlar) {
+        secilen << (k.ad.isEmpty() ? k.ifade : k.ifade + QStringLiteral(" as ") + k.ad);
+        gruplanan << k.ifade;
     }
-    const QString bas = QStringLiteral(" Select ") + (s.listeNo ? QStringLiteral("distinct(sk.stokkod)") : QStringLiteral("sk.stokkod")) +
-                        QStringLiteral(" as kod,sk.unvan,sk.cinskod,sk.alisfiyat") + tl +
-                        QStringLiteral(" as alisfiyat,sk.resim,mk.tasarimtarihi, "
-                                       " sk.ok1,sk.ok2,sk.ok3,sk.ok4,sk.ok5,mk.tema,mk.sezon,mk.kategori,sk.modelkod,"
-                                       "sk.nitelikveri1,sk.nitelikveri2, ");
-    const QString son = QStringLiteral(" order by sk.cinskod,sk.stokkod ");
-    if (!s.listeNo)
-        return bas + kartFiyatlari +
-               QStringLiteral(" as eur,sk.mal_toptutar_0 as mtl,sk.mal_toptutar_1 as musd,sk.mal_toptutar_2 as meur,"
-                              "sk.barkod as barkodno, ") +
-               hesaplar + QStringLiteral(" from sss_kr_stokkart sk,sss_kr_modelkart mk where mk.modelkod=sk.modelkod ") +
-               f + son;
-    return bas + listeFiyatlari +
-           QStringLiteral("sk.mal_toptutar_0 as mtl,sk.mal_toptutar_1 as musd,sk.mal_toptutar_2 as meur,"
-                          "sk.barkod as barkodno, ") +
-           hesaplar + QStringLiteral(" from sss_kr_stokkart sk,") + fiyatListesi +
-           QStringLiteral(",sss_kr_modelkart mk where mk.modelkod=sk.modelkod and sk.stokkod=df.kod ") + f +
-           QStringLiteral(" group by sk.stokkod,sk.unvan,sk.cinskod,sk.alisfiyat") + tl +
-           QStringLiteral(",sk.resim,mk.tasarimtarihi,sk.ok1,sk.ok2,sk.ok3,sk.ok4,sk.ok5,mk.tema,mk.sezon,mk.kategori,"
-                          "sk.modelkod,sk.nitelikveri1,sk.nitelikveri2,  sk.mal_toptutar_0,sk.mal_toptutar_1,"
-                          "sk.mal_toptutar_2,sk.barkod,mk.satishesapno,mk.satisiskontohesapno,mk.alishesapno,"
-                          "mk.alisiskontohesapno,sk.alternatifbarkod,sk.asortibarkod,mk.kdv ") +
-           son;
+    for (const Kolon& k : fiyatlar)
+        secilen << k.ifade + QStringLiteral(" as ") + k.ad;
+    if (!s.stok)
+        secilen << QStringLiteral("' ' as barkodno");
+    QString sql = QStringLiteral(" Select ") + secilen.join(QLatin1Char(',')) +
+                  QStringLiteral(" from sss_kr_stokkart sk,sss_kr_modelkart mk");
+    QString kosul = QStringLiteral(" where mk.modelkod=sk.modelkod ");
+    if (s.listeNo) {
+        // the list numbers come in through the filter alone, so a list or a range finds rows
+        sql += QStringLiteral(",(select d.kod,d.listeno,d.tl1,d.tl2,d.usd,d.eur,cast(d.listeno as varchar(20)) as "
+                              "listenometin from sss_pr_detfiyatliste d) df");
+        kosul += QStringLiteral("and sk.stokkod=df.kod ");
+    }
+    sql += kosul + filtre(s);
+    if (s.listeNo)
+        sql += QStringLiteral(" group by ") + gruplanan.join(QLatin1Char(','));
+    return sql + QStringLiteral(" order by sk.cinskod,") + kolonlar.first().ifade + QLatin1Char(' ');
 }
 
 std::optional<double> ModelStokListeService::maliyet(int pb, double mtl, double musd, double meur, double rUsd,

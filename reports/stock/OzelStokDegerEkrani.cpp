@@ -264,16 +264,10 @@ report::XlsxKitap stokDegerKitabi(const MemTable& mt, bool modelBazli)
 {
     report::XlsxKitap x;
     const QString bicim = QStringLiteral("#,##0.00");
-    x.ortala(0, 3);
-    x.ortala(1, 1);
-    x.satirYuksekligi(0, 30);
+    kitapCercevesi(x, QStringLiteral("Stok Değer"), 8, 0, 11, 30);
     const double genislik[] = {15, 40, 15, 15, 15};
     for (int c = 0; c < 12; ++c)
         x.sutunGenisligi(c, c < 5 ? genislik[c] : 40);
-    x.metin(0, 0, QString());
-    x.metin(0, 8, QStringLiteral("Stok Değer"));
-    x.birlestir(0, 0, 0, 11);
-    x.kalin(0, 0, 0, 11);
     x.yaziBoyu(0, 0, 0, 11, 20);
     x.kalin(2, 0, 2, 11);
     const char* basliklar[] = {"Kod", "Unvan", "Miktar", "Maliyet", "Tutar", "Ok1",

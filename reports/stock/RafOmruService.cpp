@@ -280,17 +280,11 @@ void RafOmruService::detay(const QString& depoKod, const QString& modelKod, MemT
         QStringLiteral("  Where DepoKod=:depo and modelkod=:model and ( (tabloadi <> 'SV') and (tabloadi <> 'SI') )"
                        " Group By Tarih,TabloAdi  Order By Tarih,TabloAdi "));
     q.bind(QStringLiteral("depo"), depoKod).bind(QStringLiteral("model"), modelKod).exec();
-    QList<QVariantMap> satirlar;
+    QList<QVariantList> satirlar;
     while (q.next())
-        satirlar.append({{QStringLiteral("TabloAdi"), q.value(0).toString().trimmed()},
-                         {QStringLiteral("Tarih"), q.value(1).toDate()},
-                         {QStringLiteral("Miktar"), q.value(2).toDouble()}});
+        satirlar.append({q.value(0).toString().trimmed(), q.value(1).toDate(), q.value(2).toDouble()});
     // only a read that succeeded replaces what the window shows
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantMap& r : std::as_const(satirlar))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 const QStringList& RafOmruService::kitapBasliklari()

@@ -91,10 +91,7 @@ QString StokDegerService::sorgu(const StokDegerSecimi& s)
         const std::optional<StokMizanListesi>& l = s.ok[size_t(i)];
         if (!l || l->metin == kSecilmedi || l->kodlar.isEmpty())
             continue;
-        QStringList v;
-        for (const QString& kod : l->kodlar)
-            v << sqlQuote(kod);
-        ok += QStringLiteral(" and sk.OK%1 in (").arg(i + 1) + v.join(u',') + QStringLiteral(" ) ");
+        ok += QStringLiteral(" and sk.OK%1 in (").arg(i + 1) + sqlListesi(l->kodlar) + QStringLiteral(" ) ");
     }
     const QString kolon = s.modelBazli ? QStringLiteral("se.modelkod") : QStringLiteral("se.stokkod");
     const QString kart = s.modelBazli ? QStringLiteral("sss_kr_modelkart") : QStringLiteral("sss_kr_stokkart");

@@ -29,10 +29,8 @@ QString icinde(const char* kolon, const std::optional<StokMizanListesi>& l)
 {
     if (!l || l->kodlar.isEmpty())
         return {};
-    QStringList q;
-    for (const QString& d : l->kodlar)
-        q << sqlQuote(d);
-    return QStringLiteral(" and ") + QLatin1String(kolon) + QStringLiteral(" in (") + q.join(u',') + QStringLiteral(" ) ");
+    return QStringLiteral(" and ") + QLatin1String(kolon) + QStringLiteral(" in (") + sqlListesi(l->kodlar) +
+           QStringLiteral(" ) ");
 }
 
 // " and (<term> or <term>)" of "<onek><quoted code>".

@@ -47,13 +47,6 @@ const QString kSinif = QStringLiteral("TFStokMizanYeni");
 const QString kCariTipi = QStringLiteral("Cari Tipi");
 const QString kRaporAdi = QStringLiteral("StokMizan");
 
-QCheckBox* kutu(QWidget* parent, const char* ad, const QString& baslik)
-{
-    auto* c = new QCheckBox(baslik, parent);
-    c->setObjectName(QLatin1String(ad));
-    return c;
-}
-
 } // namespace
 
 TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
@@ -156,9 +149,9 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
         *siralar[i] = adliSecim(secenekler, ("cbSiralama" + n).constData(),
                                 i == 0 ? siralamalar : siralamalar + QStringList{QStringLiteral("Hiçbirşey")});
         s->addWidget(*siralar[i], satir, 2);
-        *sifirlar[i] = kutu(secenekler, ("chbSifirlariYazdirma" + n).constData(), QStringLiteral("Sıfırları Yazdırma"));
+        *sifirlar[i] = adliOnay(secenekler, ("chbSifirlariYazdirma" + n).constData(), QStringLiteral("Sıfırları Yazdırma"));
         s->addWidget(*sifirlar[i], satir, 3);
-        *resimler[i] = kutu(secenekler, ("chbResimli" + n).constData(), QStringLiteral("Resimli"));
+        *resimler[i] = adliOnay(secenekler, ("chbResimli" + n).constData(), QStringLiteral("Resimli"));
         s->addWidget(*resimler[i], satir, 4);
     }
     // kept on the form, used by nothing
@@ -167,7 +160,7 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     auto* periyodik = new QGroupBox(QStringLiteral("Periyodik"), secenekler);
     periyodik->setObjectName(QStringLiteral("cxGroupBox6"));
     auto* p = new QHBoxLayout(periyodik);
-    chbPeriyot = kutu(periyodik, "chbPeriyot", QStringLiteral("Periyot (Gün)"));
+    chbPeriyot = adliOnay(periyodik, "chbPeriyot", QStringLiteral("Periyot (Gün)"));
     ed_periyot = new QSpinBox(periyodik);
     ed_periyot->setObjectName(QStringLiteral("ed_periyot"));
     ed_periyot->setRange(0, 30000);

@@ -63,28 +63,16 @@ QString veyaKosulu(const QString& kolon, const QStringList& kodlar)
 // " and <kolon> in ('a','b') "
 QString icindeKosulu(const QString& kolon, const QStringList& degerler)
 {
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + q.join(QLatin1Char(',')) + QStringLiteral(" ) ");
+    return QStringLiteral(" and ") + kolon + QStringLiteral(" in (") + sqlListesi(degerler) + QStringLiteral(" ) ");
 }
 
 } // namespace
 
 MizanSorguGirdisi StokMizanCalistirma::donem(const QString& periyotString, const QString& periyotFilter) const
 {
-    MizanSorguGirdisi g;
-    g.grup1 = grup1;
-    g.grup2 = grup2;
-    g.grup3 = grup3;
-    g.tutar = tutar;
-    g.dokumPB = dokumPB;
-    g.myFilter = myFilter;
+    MizanSorguGirdisi g = *this;
     g.PeriyotFilter = periyotFilter;
-    g.Aralik = Aralik;
     g.PeriyotString = periyotString;
-    g.kurTipi = kurTipi;
-    g.bugun = bugun;
     return g;
 }
 

@@ -41,18 +41,12 @@ struct StokMizanSecimi {
     QString grup1, grup2, grup3;
 };
 
-// What a run hands on to the result build and the outputs.
-struct StokMizanCalistirma {
+// What a run hands on to the result build and the outputs: the grouping statement's inputs
+// but the period, which each period of the run adds.
+struct StokMizanCalistirma : MizanSorguGirdisi {
     QStringList STFiltre;    // the filter memo, one line per active filter
-    QString myFilter;        // every condition, each beginning with " and "
-    QString Aralik;          // the Having clause of the quantity range, or empty
-    MizanTutar tutar = MizanTutar::Tutar;
-    MizanParaBirimi dokumPB = MizanParaBirimi::TL;
     int periyotGun = 30000;  // whole days; 30 means calendar months
     QDate ilkGun, sonGun;
-    QString grup1, grup2, grup3;
-    int kurTipi = 0;
-    QDate bugun;
     int tag = 0;             // the pressed button's output (1 print or Excel, 2 chart, 3 map, 4 XML)
     QString hint;            // "yazdir", "grafik", "excel"
 
