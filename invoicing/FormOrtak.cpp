@@ -103,6 +103,19 @@ QString cariKebiri(const QString& cariNo)
                                      : QString();
 }
 
+std::optional<SqlQuery> cariKarti(DbConnection& db, const QString& cariNo, const QString& kolonlar)
+{
+    const QString kebir = cariKebiri(cariNo);
+    if (kebir.isEmpty())
+        return std::nullopt;
+    SqlQuery q = db.query(
+        QStringLiteral("select first 1 %1 from om_kr_mskart where kebir = :k and kartno = :n").arg(kolonlar));
+    q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), cariNo.mid(1)).exec();
+    if (!q.next())
+        return std::nullopt;
+    return q;
+}
+
 QString paraYaziyla(const QString& pb, double tutar)
 {
     const QString virgul = QStringLiteral(",");
