@@ -1,6 +1,5 @@
 #include "sales/SatisIadeService.h"
 
-#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "sales/SatisBelgesi.h"
 
@@ -84,11 +83,6 @@ QList<qint64> SatisIadeService::numaralar()
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
-}
-
-std::optional<qint64> SatisIadeService::gezin(int yon, qint64 gosterilen)
-{
-    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString SatisIadeService::numaraSecimSql() const
