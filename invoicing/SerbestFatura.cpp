@@ -45,6 +45,28 @@ const QString kIzgara = QStringLiteral("SerbestFatura");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
+// The billing party's fields on "Müşteri Bilgileri": the control, its caption and the header
+// value it shows and saves.
+struct MusteriAlani {
+    QLineEdit* TFrmSerbestFatura::*alan;
+    const char* ad;
+    const char* yazi;
+    QString FaturaBaslik::*deger;
+};
+
+const MusteriAlani kMusteriAlanlari[] = {
+    {&TFrmSerbestFatura::ed_musteri, "ed_musteri", "Unvan", &FaturaBaslik::fbMusteri},
+    {&TFrmSerbestFatura::ed_yetkili, "ed_yetkili", "Yetkili", &FaturaBaslik::fbYetkili},
+    {&TFrmSerbestFatura::ed_telefon, "ed_telefon", "Telefon", &FaturaBaslik::fbTel},
+    {&TFrmSerbestFatura::ed_vergino, "ed_vergino", "VergiNo", &FaturaBaslik::fbVergiNo},
+    {&TFrmSerbestFatura::ed_vergidairesi, "ed_vergidairesi", "Vergi Dairesi", &FaturaBaslik::fbVergiDairesi},
+    {&TFrmSerbestFatura::ed_semt, "ed_semt", "Semt", &FaturaBaslik::fbSemt},
+    {&TFrmSerbestFatura::ed_il, "ed_il", "iL", &FaturaBaslik::fbIl},
+    {&TFrmSerbestFatura::ed_ulke, "ed_ulke", "Ülke", &FaturaBaslik::fbUlke},
+    {&TFrmSerbestFatura::ed_adres, "ed_adres", "Adres", &FaturaBaslik::fbAdres},
+    {&TFrmSerbestFatura::EdtEPosta, "EdtEPosta", "E Posta", &FaturaBaslik::fbEmail},
+};
+
 } // namespace
 
 TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
@@ -137,26 +159,12 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
 
     // the billing party's fields, each under the one before with its caption left of it
     auto* m = new QGridLayout(musteri);
-    const struct {
-        QLineEdit** alan;
-        const char* ad;
-        const char* yazi;
-    } musteriAlanlari[] = {{&ed_musteri, "ed_musteri", "Unvan"},
-                           {&ed_yetkili, "ed_yetkili", "Yetkili"},
-                           {&ed_telefon, "ed_telefon", "Telefon"},
-                           {&ed_vergino, "ed_vergino", "VergiNo"},
-                           {&ed_vergidairesi, "ed_vergidairesi", "Vergi Dairesi"},
-                           {&ed_semt, "ed_semt", "Semt"},
-                           {&ed_il, "ed_il", "iL"},
-                           {&ed_ulke, "ed_ulke", "Ülke"},
-                           {&ed_adres, "ed_adres", "Adres"},
-                           {&EdtEPosta, "EdtEPosta", "E Posta"}};
-    for (const auto& a : musteriAlanlari)
-        *a.alan = adliEdit(musteri, a.ad);
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        this->*a.alan = adliEdit(musteri, a.ad);
     int r = 0;
-    for (const auto& a : musteriAlanlari) {
+    for (const MusteriAlani& a : kMusteriAlanlari) {
         etiket(musteri, m, QString::fromUtf8(a.yazi), r, 0);
-        m->addWidget(*a.alan, r++, 1);
+        m->addWidget(this->*a.alan, r++, 1);
     }
 
     tasiyiciSayfasi(irsaliye, QStringLiteral("İnternetten Satış"));
@@ -502,16 +510,8 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     b.sysSaat = TDm::GetSqlTime();
     b.sysKullanici = Dm ? Dm->glbKullaniciAdi : QString();
     b.onMhsEtkilemesin = chb_drm3->isChecked();
-    b.fbMusteri = ed_musteri->text();
-    b.fbYetkili = ed_yetkili->text();
-    b.fbTel = ed_telefon->text();
-    b.fbVergiNo = ed_vergino->text();
-    b.fbVergiDairesi = ed_vergidairesi->text();
-    b.fbSemt = ed_semt->text();
-    b.fbIl = ed_il->text();
-    b.fbUlke = ed_ulke->text();
-    b.fbAdres = ed_adres->text();
-    b.fbEmail = EdtEPosta->text();
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        b.*a.deger = (this->*a.alan)->text();
     b.kur[0] = IslemKurUsd;
     b.kur[1] = IslemKurEur;
     b.kur[2] = IslemKurGbp;
@@ -694,16 +694,8 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     Link_OnMhsFisNo = b.linkOnMhsFisNo;
     Link_CariHareketNolar = b.linkCariHareketNolar;
     GuidStr = b.id;
-    ed_musteri->setText(b.fbMusteri);
-    ed_telefon->setText(b.fbTel);
-    ed_adres->setText(b.fbAdres);
-    ed_vergino->setText(b.fbVergiNo);
-    ed_vergidairesi->setText(b.fbVergiDairesi);
-    ed_semt->setText(b.fbSemt);
-    ed_il->setText(b.fbIl);
-    ed_ulke->setText(b.fbUlke);
-    ed_yetkili->setText(b.fbYetkili);
-    EdtEPosta->setText(b.fbEmail);
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        (this->*a.alan)->setText(b.*a.deger);
     chb_ParaBirimi->setCurrentIndex(kParaBirimleri.indexOf(b.paraBirimi));
     islemKurlariniYaz(b.kur[0], b.kur[1], b.kur[2]);
     Ettn = b.ettn;

@@ -142,6 +142,7 @@ void TFrmSerbestFatura::eBelgeGonder(bool taslak)
     if (!eBelgeIsaretiGecildi(g, f.sistemNo))
         return;
     EBelgeGonderimi::Sonuc r;
+    // a missing address, a number that does not convert or a failing database: the message only
     if (!mesajliYap([&] { r = taslak ? g.onizle(f) : g.gonder(f); }))
         return;
     eBelgeSonucu(r, f.sistemNo, r.basarili);
