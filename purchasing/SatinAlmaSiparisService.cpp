@@ -142,13 +142,9 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
 
 QList<qint64> SatinAlmaSiparisService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where %2 Order By hareketno")
-                                           .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("Select hareketno From %1 Where %2 Order By hareketno")
+                               .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
 }
 
 std::optional<qint64> SatinAlmaSiparisService::gezin(int yon, qint64 gosterilen)

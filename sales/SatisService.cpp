@@ -215,14 +215,10 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
 
 QList<qint64> SatisService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select hareketno from sss_hr_bassevk where %1 and silindi=0 and %2 "
-                                                      "order by hareketno")
-                                           .arg(depoKosulu(QStringLiteral("depokod")), magazaKosulu()));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("select hareketno from sss_hr_bassevk where %1 and silindi=0 and %2 "
+                                          "order by hareketno")
+                               .arg(depoKosulu(QStringLiteral("depokod")), magazaKosulu()));
 }
 
 double SatisService::gunKuru(TDm& dm, const QDate& tarih, const QString& pb)
