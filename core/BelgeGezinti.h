@@ -1,7 +1,7 @@
 #pragma once
 // First, previous, next and last among the numbers (or codes) of a document or card family:
 // one rule for every form's navigation buttons.
-#include "platform/Database.h"
+#include "core/Sorgu.h"
 
 #include <QList>
 #include <optional>
@@ -26,8 +26,7 @@ std::optional<T> belgeGezinti(const QList<T>& liste, int yon, const T& gosterile
 // The numbers a family walks through: the first column of the rows of `sql`, in its order.
 inline QList<qint64> belgeNumaralari(DbConnection& db, const QString& sql)
 {
-    SqlQuery q = db.query(sql);
-    q.exec();
+    SqlQuery q = sorgula(db, sql);
     QList<qint64> out;
     while (q.next())
         out << q.value(0).toLongLong();

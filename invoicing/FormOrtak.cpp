@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
+#include "core/Sorgu.h"
 #include "invoicing/FaturaListeleri.h"
 #include "platform/CheckCombo.h"
 
@@ -108,9 +109,10 @@ std::optional<SqlQuery> cariKarti(DbConnection& db, const QString& cariNo, const
     const QString kebir = cariKebiri(cariNo);
     if (kebir.isEmpty())
         return std::nullopt;
-    SqlQuery q = db.query(
-        QStringLiteral("select first 1 %1 from om_kr_mskart where kebir = :k and kartno = :n").arg(kolonlar));
-    q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), cariNo.mid(1)).exec();
+    SqlQuery q = sorgula(db,
+                         QStringLiteral("select first 1 %1 from om_kr_mskart where kebir = :k and kartno = :n")
+                             .arg(kolonlar),
+                         {{QStringLiteral("k"), kebir}, {QStringLiteral("n"), cariNo.mid(1)}});
     if (!q.next())
         return std::nullopt;
     return q;
