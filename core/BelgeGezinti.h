@@ -1,6 +1,8 @@
 #pragma once
 // First, previous, next and last among the numbers (or codes) of a document or card family:
 // one rule for every form's navigation buttons.
+#include "core/Sorgu.h"
+
 #include <QList>
 #include <optional>
 
@@ -19,6 +21,16 @@ std::optional<T> belgeGezinti(const QList<T>& liste, int yon, const T& gosterile
     if (i < 0)
         return std::nullopt;
     return liste.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), liste.size() - 1));
+}
+
+// The numbers a family walks through: the first column of the rows of `sql`, in its order.
+inline QList<qint64> belgeNumaralari(DbConnection& db, const QString& sql)
+{
+    SqlQuery q = sorgula(db, sql);
+    QList<qint64> out;
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
 }
 
 } // namespace talvo

@@ -123,15 +123,10 @@ EBelgeAlici EBelgeGonderimi::alici(const EBelgeFaturasi& f) const
         a = {f.musteri, f.adres, f.vergiNo, f.vergiDairesi, f.semt, f.il, f.ulke, f.eposta, {}, f.telefon, {}, f.yetkili};
         return a;
     }
-    const QString kebir = cariKebiri(f.cariNo);
-    if (kebir.isEmpty())
-        return a;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select first 1 unvan, adres, vergino, vergidaire, semt, il, ulke, email, webadresi, telno, faxno, yetkili "
-        "from om_kr_mskart where kebir = :k and kartno = :n"));
-    q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), f.cariNo.mid(1)).exec();
-    if (q.next()) {
-        const auto t = [&](const char* c) { return q.str(QLatin1String(c)).trimmed(); };
+    if (const auto q = cariKarti(m_dm.DbBaglanti, f.cariNo,
+                                 QStringLiteral("unvan, adres, vergino, vergidaire, semt, il, ulke, email, webadresi, "
+                                                "telno, faxno, yetkili"))) {
+        const auto t = [&](const char* c) { return q->str(QLatin1String(c)).trimmed(); };
         a = {t("unvan"), t("adres"), t("vergino"), t("vergidaire"), t("semt"), t("il"),
              t("ulke"),  t("email"), t("webadresi"), t("telno"), t("faxno"), t("yetkili")};
     }
@@ -250,18 +245,26 @@ QString EBelgeGonderimi::siradakiNumara(const QString& onek, const QString& sonF
 }
 
 std::optional<soap::Nesne> EBelgeGonderimi::hazirla(const EBelgeFaturasi& f, bool taslak, Alim& alim, QString& uuid,
-                                                    QString& numara, QString* mesaj)
+                                                    QString& numara, Sonuc& r)
 {
+    if (!gonderilebilir(f)) {
+        r.mesajlar << kRed;
+        return std::nullopt;
+    }
+    if (const auto i = isaret(f.sistemNo)) {
+        r.mesajlar << isaretMesaji(*i);
+        return std::nullopt;
+    }
     const EBelgeAlici a = alici(f);
     if (taslak && a.vergiNo.isEmpty()) {
-        *mesaj = QStringLiteral("Vergi No Bulunamadı!");
+        r.mesajlar << QStringLiteral("Vergi No Bulunamadı!");
         return std::nullopt;
     }
     HizliServis& s = servis();
     const HizliServis::GibKullanicilari g = s.GetGibUserList(1, QStringLiteral("PK"), a.vergiNo);
     if (g.IsSucceeded) {
         if (g.aliaslar.isEmpty() || g.aliaslar.first().isEmpty()) {
-            *mesaj = QStringLiteral("Alıcı e-fatura kullanıcısı görünüyor ama entegratör etiketini (alias) vermedi; fatura gönderilmedi.");
+            r.mesajlar << QStringLiteral("Alıcı e-fatura kullanıcısı görünüyor ama entegratör etiketini (alias) vermedi; fatura gönderilmedi.");
             return std::nullopt;
         }
         alim = {1, g.aliaslar.first(), m_a.faturaSeri, m_a.faturaTip};
@@ -274,37 +277,20 @@ std::optional<soap::Nesne> EBelgeGonderimi::hazirla(const EBelgeFaturasi& f, boo
     return kayit(f, a, alim.appType, alim.urn, numara, alim.profil, taslak);
 }
 
-bool EBelgeGonderimi::baslayabilir(const EBelgeFaturasi& f, Sonuc& r) const
-{
-    if (!gonderilebilir(f)) {
-        r.mesajlar << kRed;
-        return false;
-    }
-    if (const auto i = isaret(f.sistemNo)) {
-        r.mesajlar << isaretMesaji(*i);
-        return false;
-    }
-    return true;
-}
-
 EBelgeGonderimi::Sonuc EBelgeGonderimi::gonder(const EBelgeFaturasi& f)
 {
     Sonuc r;
-    if (!baslayabilir(f, r))
-        return r;
     Alim alim;
-    QString uuid, numara, mesaj;
+    QString uuid, numara;
     std::optional<soap::Nesne> m;
     try {
-        m = hazirla(f, false, alim, uuid, numara, &mesaj);
+        m = hazirla(f, false, alim, uuid, numara, r);
     } catch (const HizliServisHatasi& e) {
         r.mesajlar << e.mesaj();
         return r;
     }
-    if (!m) {
-        r.mesajlar << mesaj;
+    if (!m)
         return r;
-    }
     // out with a mark: an unknown outcome never lets the invoice go a second time
     m_dm.writeTransaction([&] {
         m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set ftgonderim = 1, ftgonderimno = :f, ftgonderimettn = :e "
@@ -372,16 +358,12 @@ EBelgeGonderimi::Sonuc EBelgeGonderimi::belgeIndir(const EBelgeFaturasi& f, int 
 EBelgeGonderimi::Sonuc EBelgeGonderimi::onizle(const EBelgeFaturasi& f)
 {
     Sonuc r;
-    if (!baslayabilir(f, r))
-        return r;
     Alim alim;
-    QString uuid, numara, mesaj;
+    QString uuid, numara;
     try {
-        const std::optional<soap::Nesne> m = hazirla(f, true, alim, uuid, numara, &mesaj);
-        if (!m) {
-            r.mesajlar << mesaj;
+        const std::optional<soap::Nesne> m = hazirla(f, true, alim, uuid, numara, r);
+        if (!m)
             return r;
-        }
         const QList<HizliServis::Yanit> cevap = servis().SendInvoiceModel({*m});
         if (cevap.isEmpty()) {
             r.mesajlar << QStringLiteral("E-fatura servisi taslağa cevap vermedi.");

@@ -94,11 +94,10 @@ private:
         int appType = 3;
         QString urn, onek, profil;
     };
-    // Steps shared by the send and the preview up to the record; nullopt with *mesaj set stops.
+    // Steps shared by the send and the preview up to the record, the refusal and the mark
+    // first; nullopt with the message in r stops.
     std::optional<soap::Nesne> hazirla(const EBelgeFaturasi& f, bool taslak, Alim& alim, QString& uuid,
-                                       QString& numara, QString* mesaj);
-    // The refusal and the mark: false with the message in r.
-    bool baslayabilir(const EBelgeFaturasi& f, Sonuc& r) const;
+                                       QString& numara, Sonuc& r);
     Sonuc belgeIndir(const EBelgeFaturasi& f, int appType, const QString& uuid);
     HizliServis& servis();
 

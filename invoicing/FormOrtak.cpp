@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
+#include "core/Sorgu.h"
 #include "invoicing/FaturaListeleri.h"
 #include "platform/CheckCombo.h"
 
@@ -101,6 +102,20 @@ QString cariKebiri(const QString& cariNo)
     return cariNo.startsWith(u'M')   ? QStringLiteral("120")
            : cariNo.startsWith(u'S') ? QStringLiteral("320")
                                      : QString();
+}
+
+std::optional<SqlQuery> cariKarti(DbConnection& db, const QString& cariNo, const QString& kolonlar)
+{
+    const QString kebir = cariKebiri(cariNo);
+    if (kebir.isEmpty())
+        return std::nullopt;
+    SqlQuery q = sorgula(db,
+                         QStringLiteral("select first 1 %1 from om_kr_mskart where kebir = :k and kartno = :n")
+                             .arg(kolonlar),
+                         {{QStringLiteral("k"), kebir}, {QStringLiteral("n"), cariNo.mid(1)}});
+    if (!q.next())
+        return std::nullopt;
+    return q;
 }
 
 QString paraYaziyla(const QString& pb, double tutar)

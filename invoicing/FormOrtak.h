@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace talvo {
 
@@ -37,11 +39,26 @@ bool listeyeOku(SqlQuery& q, MemTable& mt, const std::function<bool(int konum, i
                 const std::function<QVariantList()>& satir);
 // A cell's number, 0 for an empty one.
 double sayi(const QVariant& v);
+// The amounts of grid line `r` ("Miktar" … "TopTutar", as both invoice forms' grids name
+// them) into a save's line; `d` reads a cell's number.
+template <class Satir, class Sayi>
+void satirTutarlari(Satir& s, int r, const Sayi& d)
+{
+    const std::pair<double Satir::*, const char*> alanlar[] = {
+        {&Satir::miktar, "Miktar"}, {&Satir::birimFiyat, "BirimFiyat"}, {&Satir::bcode, "BCode"},
+        {&Satir::tutar, "Tutar"},   {&Satir::tcode, "TCode"},           {&Satir::kdvOran, "KdvOran"},
+        {&Satir::kdvTutar, "KdvTutar"}, {&Satir::topTutar, "TopTutar"}};
+    for (const auto& [uye, alan] : alanlar)
+        s.*uye = d(r, alan);
+}
 // Two decimals, halves to the even neighbour.
 double ikiHane(double v);
 // The card kind of an account number by its letter: "M" customers "120", "S" suppliers "320",
 // any other "".
 QString cariKebiri(const QString& cariNo);
+// The card of an account on the party cards (om_kr_mskart) with `kolonlar` ("adres, il"):
+// the query on its row; nullopt for a number of no card kind or without a card.
+std::optional<SqlQuery> cariKarti(DbConnection& db, const QString& cariNo, const QString& kolonlar);
 // A typed "dd.mm.yyyy" date; an invalid text (or the empty mask) gives an invalid date.
 QDate tarihVeyaBos(const QString& metin);
 // A typed filter date; an invalid text throws Error naming it.

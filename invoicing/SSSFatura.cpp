@@ -158,23 +158,7 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     g->addLayout(modlar, 5, 0, 1, 6);
     g->addWidget(chbBekleyenler, 0, 6, 6, 1);
 
-    auto* d = new QGridLayout(detay);
-    EdtTasiyiciAd = edit(detay, "EdtTasiyiciAd");
-    EdtTasiyiciSoyad = edit(detay, "EdtTasiyiciSoyad");
-    EdtTasiyiciVkn = edit(detay, "EdtTasiyiciVkn");
-    EdtTasiyiciPlaka = edit(detay, "EdtTasiyiciPlaka");
-    chbKendiAracim = adliOnay(detay, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = adliOnay(detay, "chbInternetSatis", QStringLiteral("İnternet Satış"));
-    etiket(detay, d, QStringLiteral("Taşıyıcı Ad"), 0, 0);
-    d->addWidget(EdtTasiyiciAd, 0, 1);
-    etiket(detay, d, QStringLiteral("Taşıyıcı Soyad"), 1, 0);
-    d->addWidget(EdtTasiyiciSoyad, 1, 1);
-    etiket(detay, d, QStringLiteral("Taşıyıcı TC / VKN"), 2, 0);
-    d->addWidget(EdtTasiyiciVkn, 2, 1);
-    etiket(detay, d, QStringLiteral("Plaka"), 3, 0);
-    d->addWidget(EdtTasiyiciPlaka, 3, 1);
-    d->addWidget(chbKendiAracim, 4, 1);
-    d->addWidget(chbInternetSatis, 5, 1);
+    tasiyiciSayfasi(detay, QStringLiteral("İnternet Satış"));
 
     // the line table
     const QMetaType metin(QMetaType::QString), reel(QMetaType::Double);
@@ -737,12 +721,7 @@ SSSFaturaGirdi TFrmSSSFatura::kayitGirdisi() const
     g.istisnaKod = IstisnaKod;
     g.istisnaUnvan = IstisnaUnvan;
     g.ihracat = chbIhracat->isChecked();
-    g.kendiArac = chbKendiAracim->isChecked();
-    g.internetSatis = chbInternetSatis->isChecked();
-    g.tasiyiciAd = EdtTasiyiciAd->text();
-    g.tasiyiciSoyad = EdtTasiyiciSoyad->text();
-    g.tasiyiciVkn = EdtTasiyiciVkn->text();
-    g.tasiyiciPlaka = EdtTasiyiciPlaka->text();
+    tasiyiciyiOku(g, g.kendiArac);
     g.grup = gruplama();
     g.secili = seciliHareketler();
     g.originIdler = originidler;
@@ -756,20 +735,13 @@ SSSFaturaGirdi TFrmSSSFatura::kayitGirdisi() const
         s.pb = t(r, "PB");
         s.mt = t(r, "MT");
         s.hesapNo = t(r, "HesapNo");
-        s.miktar = d(r, "Miktar");
-        s.birimFiyat = d(r, "BirimFiyat");
-        s.bcode = d(r, "BCode");
-        s.tutar = d(r, "Tutar");
-        s.tcode = d(r, "TCode");
-        s.kdvOran = d(r, "KdvOran");
-        s.kdvTutar = d(r, "KdvTutar");
-        s.topTutar = d(r, "TopTutar");
         s.teslimSarti = t(r, "TeslimSarti");
         s.gtipNo = t(r, "GTipNo");
         s.esyaGonderimSekli = t(r, "EsyaGonderimSekli");
         s.ulke = t(r, "Ulke");
         s.il = t(r, "IL");
         s.ilce = t(r, "ILce");
+        satirTutarlari(s, r, d);
         g.satirlar << s;
     }
     return g;
@@ -822,25 +794,18 @@ void TFrmSSSFatura::BtnYazdirClick()
     const QString cari = EdtCariNo->codes();
     // the party and, by the account's kind letter, its delivery address
     if (!cari.isEmpty() && !cari.contains(QLatin1Char(';'))) {
-        const QString kebir = cari.startsWith(QLatin1Char('M'))   ? QStringLiteral("120")
-                              : cari.startsWith(QLatin1Char('S')) ? QStringLiteral("320")
-                                                                  : QString();
-        if (!kebir.isEmpty()) {
-            SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-                "select adres, vergino, vergidaire, semt, il, teslimatadres, teslimatsemt, teslimatil from om_kr_mskart "
-                "where kebir = :k and kartno = :n"));
-            q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), cari.mid(1)).exec();
-            if (q.next()) {
-                const auto t = [&](const char* f) { return q.str(QLatin1String(f)).trimmed(); };
-                r.Adres = t("adres");
-                r.VergiNo = t("vergino");
-                r.VergiDairesi = t("vergidaire");
-                r.Semt = t("semt");
-                r.iL = t("il");
-                r.TeslimatAdres = t("teslimatadres");
-                r.TeslimatSemt = t("teslimatsemt");
-                r.TeslimatiL = t("teslimatil");
-            }
+        if (const auto q = cariKarti(Dm->DbBaglanti, cari,
+                                     QStringLiteral("adres, vergino, vergidaire, semt, il, teslimatadres, "
+                                                    "teslimatsemt, teslimatil"))) {
+            const auto t = [&](const char* f) { return q->str(QLatin1String(f)).trimmed(); };
+            r.Adres = t("adres");
+            r.VergiNo = t("vergino");
+            r.VergiDairesi = t("vergidaire");
+            r.Semt = t("semt");
+            r.iL = t("il");
+            r.TeslimatAdres = t("teslimatadres");
+            r.TeslimatSemt = t("teslimatsemt");
+            r.TeslimatiL = t("teslimatil");
         }
     }
     // figures in the invoice currency, converted as the save stores them

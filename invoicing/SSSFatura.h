@@ -6,6 +6,7 @@
 #include "core/IleriBildirimler.h"
 #include "invoicing/SSSFaturaKayit.h"
 #include "invoicing/SSSFaturaService.h"
+#include "invoicing/TasiyiciAlanlari.h"
 #include "shell/BaseForm.h"
 #include "shell/IslemKurlari.h"
 
@@ -27,7 +28,7 @@ struct SSSFaturaAcilis {
     QString glbFaturaHareketTip; // set on the session for other dialogs; the form never reads it
 };
 
-class TFrmSSSFatura : public TFBaseForm, public IslemKurAlanlari {
+class TFrmSSSFatura : public TFBaseForm, public IslemKurAlanlari, public TasiyiciAlanlari {
     Q_OBJECT
     Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -73,12 +74,6 @@ public:
     QRadioButton* chbModelGruplu = nullptr;
     QRadioButton* chbRenkGruplu = nullptr;
     QRadioButton* chbStokGruplu = nullptr;
-    QLineEdit* EdtTasiyiciAd = nullptr;
-    QLineEdit* EdtTasiyiciSoyad = nullptr;
-    QLineEdit* EdtTasiyiciVkn = nullptr;
-    QLineEdit* EdtTasiyiciPlaka = nullptr;
-    QCheckBox* chbKendiAracim = nullptr;
-    QCheckBox* chbInternetSatis = nullptr;
     QListWidget* chbBekleyenler = nullptr;
     QPushButton* BtnKaydet = nullptr;
     QPushButton* BtnYazdir = nullptr;

@@ -45,6 +45,28 @@ const QString kIzgara = QStringLiteral("SerbestFatura");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
+// The billing party's fields on "Müşteri Bilgileri": the control, its caption and the header
+// value it shows and saves.
+struct MusteriAlani {
+    QLineEdit* TFrmSerbestFatura::*alan;
+    const char* ad;
+    const char* yazi;
+    QString FaturaBaslik::*deger;
+};
+
+const MusteriAlani kMusteriAlanlari[] = {
+    {&TFrmSerbestFatura::ed_musteri, "ed_musteri", "Unvan", &FaturaBaslik::fbMusteri},
+    {&TFrmSerbestFatura::ed_yetkili, "ed_yetkili", "Yetkili", &FaturaBaslik::fbYetkili},
+    {&TFrmSerbestFatura::ed_telefon, "ed_telefon", "Telefon", &FaturaBaslik::fbTel},
+    {&TFrmSerbestFatura::ed_vergino, "ed_vergino", "VergiNo", &FaturaBaslik::fbVergiNo},
+    {&TFrmSerbestFatura::ed_vergidairesi, "ed_vergidairesi", "Vergi Dairesi", &FaturaBaslik::fbVergiDairesi},
+    {&TFrmSerbestFatura::ed_semt, "ed_semt", "Semt", &FaturaBaslik::fbSemt},
+    {&TFrmSerbestFatura::ed_il, "ed_il", "iL", &FaturaBaslik::fbIl},
+    {&TFrmSerbestFatura::ed_ulke, "ed_ulke", "Ülke", &FaturaBaslik::fbUlke},
+    {&TFrmSerbestFatura::ed_adres, "ed_adres", "Adres", &FaturaBaslik::fbAdres},
+    {&TFrmSerbestFatura::EdtEPosta, "EdtEPosta", "E Posta", &FaturaBaslik::fbEmail},
+};
+
 } // namespace
 
 TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
@@ -135,44 +157,17 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     dbg_originTV->addColumn(QStringLiteral("dbg_originTVId"), QStringLiteral("Id"), QStringLiteral("Id"), 120);
     g->addWidget(dbg_originTV, 0, 7, 5, 1);
 
+    // the billing party's fields, each under the one before with its caption left of it
     auto* m = new QGridLayout(musteri);
-    ed_musteri = adliEdit(musteri, "ed_musteri");
-    ed_yetkili = adliEdit(musteri, "ed_yetkili");
-    ed_telefon = adliEdit(musteri, "ed_telefon");
-    ed_vergino = adliEdit(musteri, "ed_vergino");
-    ed_vergidairesi = adliEdit(musteri, "ed_vergidairesi");
-    ed_semt = adliEdit(musteri, "ed_semt");
-    ed_il = adliEdit(musteri, "ed_il");
-    ed_ulke = adliEdit(musteri, "ed_ulke");
-    ed_adres = adliEdit(musteri, "ed_adres");
-    EdtEPosta = adliEdit(musteri, "EdtEPosta");
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        this->*a.alan = adliEdit(musteri, a.ad);
     int r = 0;
-    for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
-             {QStringLiteral("Unvan"), ed_musteri}, {QStringLiteral("Yetkili"), ed_yetkili},
-             {QStringLiteral("Telefon"), ed_telefon}, {QStringLiteral("VergiNo"), ed_vergino},
-             {QStringLiteral("Vergi Dairesi"), ed_vergidairesi}, {QStringLiteral("Semt"), ed_semt},
-             {QStringLiteral("iL"), ed_il}, {QStringLiteral("Ülke"), ed_ulke}, {QStringLiteral("Adres"), ed_adres},
-             {QStringLiteral("E Posta"), EdtEPosta}}) {
-        etiket(musteri, m, t, r, 0);
-        m->addWidget(e, r++, 1);
+    for (const MusteriAlani& a : kMusteriAlanlari) {
+        etiket(musteri, m, QString::fromUtf8(a.yazi), r, 0);
+        m->addWidget(this->*a.alan, r++, 1);
     }
 
-    auto* i = new QGridLayout(irsaliye);
-    EdtTasiyiciAd = adliEdit(irsaliye, "EdtTasiyiciAd");
-    EdtTasiyiciSoyad = adliEdit(irsaliye, "EdtTasiyiciSoyad");
-    EdtTasiyiciVkn = adliEdit(irsaliye, "EdtTasiyiciVkn");
-    EdtTasiyiciPlaka = adliEdit(irsaliye, "EdtTasiyiciPlaka");
-    chbKendiAracim = adliOnay(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = adliOnay(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
-    r = 0;
-    for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
-             {QStringLiteral("Taşıyıcı Ad"), EdtTasiyiciAd}, {QStringLiteral("Taşıyıcı Soyad"), EdtTasiyiciSoyad},
-             {QStringLiteral("Taşıyıcı TC / VKN"), EdtTasiyiciVkn}, {QStringLiteral("Plaka"), EdtTasiyiciPlaka}}) {
-        etiket(irsaliye, i, t, r, 0);
-        i->addWidget(e, r++, 1);
-    }
-    i->addWidget(chbKendiAracim, r++, 1);
-    i->addWidget(chbInternetSatis, r, 1);
+    tasiyiciSayfasi(irsaliye, QStringLiteral("İnternetten Satış"));
 
     // the line table and its grid, in the grid's column order
     const QMetaType metin(QMetaType::QString), reel(QMetaType::Double);
@@ -515,16 +510,8 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     b.sysSaat = TDm::GetSqlTime();
     b.sysKullanici = Dm ? Dm->glbKullaniciAdi : QString();
     b.onMhsEtkilemesin = chb_drm3->isChecked();
-    b.fbMusteri = ed_musteri->text();
-    b.fbYetkili = ed_yetkili->text();
-    b.fbTel = ed_telefon->text();
-    b.fbVergiNo = ed_vergino->text();
-    b.fbVergiDairesi = ed_vergidairesi->text();
-    b.fbSemt = ed_semt->text();
-    b.fbIl = ed_il->text();
-    b.fbUlke = ed_ulke->text();
-    b.fbAdres = ed_adres->text();
-    b.fbEmail = EdtEPosta->text();
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        b.*a.deger = (this->*a.alan)->text();
     b.kur[0] = IslemKurUsd;
     b.kur[1] = IslemKurEur;
     b.kur[2] = IslemKurGbp;
@@ -533,12 +520,7 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     b.ihracat = chbIhracat->isChecked();
     b.ihrIstisnaKod = IstisnaKod;
     b.ihrIstisnaUnvan = IstisnaUnvan;
-    b.irsKendiArac = chbKendiAracim->isChecked();
-    b.tasiyiciAd = EdtTasiyiciAd->text();
-    b.tasiyiciSoyad = EdtTasiyiciSoyad->text();
-    b.tasiyiciVkn = EdtTasiyiciVkn->text();
-    b.tasiyiciPlaka = EdtTasiyiciPlaka->text();
-    b.internetSatis = chbInternetSatis->isChecked();
+    tasiyiciyiOku(b, b.irsKendiArac);
     b.ettn = LbEttn->text();
     const auto t = [&](int r, const char* f) { return mt->value(r, QLatin1String(f)).toString().trimmed(); };
     const auto d = [&](int r, const char* f) { return sayi(mt->value(r, QLatin1String(f))); };
@@ -552,15 +534,8 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
         s.stokKod = t(r, "StokKod");
         s.hesapNo = t(r, "HesapNo");
         s.aciklama = mt->value(r, QStringLiteral("Aciklama")).toString();
-        s.miktar = d(r, "Miktar");
+        satirTutarlari(s, r, d);
         s.listeFiyat = d(r, "ListeFiyat");
-        s.birimFiyat = d(r, "BirimFiyat");
-        s.bcode = d(r, "BCode");
-        s.tutar = d(r, "Tutar");
-        s.tcode = d(r, "TCode");
-        s.kdvOran = d(r, "KdvOran");
-        s.kdvTutar = d(r, "KdvTutar");
-        s.topTutar = d(r, "TopTutar");
         s.paraBirimi = t(r, "ParaBirimi").isEmpty() ? QStringLiteral("TL") : t(r, "ParaBirimi");
         s.iskontoOran = d(r, "IskontoOran");
         s.iskontoTutar = d(r, "IskontoTutar");
@@ -633,15 +608,8 @@ void TFrmSerbestFatura::ExceleGnder1Click()
                                        t(r, "Aciklama"), d(r, "Miktar"),   d(r, "BirimFiyat"),
                                        d(r, "BCode"),    d(r, "Tutar"),    d(r, "TCode")};
     QString yol;
-    try {
-        yol = FaturaTeklifFoyu(*Dm).yaz(g);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(e.message());
-        return;
-    }
-    TFOnizleme::dosyaAcici()(yol);
+    if (mesajliYap([&] { yol = FaturaTeklifFoyu(*Dm).yaz(g); }))
+        TFOnizleme::dosyaAcici()(yol);
 }
 
 void TFrmSerbestFatura::BtnSilClick()
@@ -719,24 +687,15 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     chbTevkifat->setChecked(b.tevkifat);
     chbIhracat->setChecked(b.ihracat);
     ihracatSutunlari(b.ihracat);
-    chbKendiAracim->setChecked(b.irsKendiArac);
-    chbInternetSatis->setChecked(b.internetSatis);
+    tasiyiciyiGoster(b, b.irsKendiArac);
     m_yuklu = YukluFatura::of(b);
     OriginTablo = b.originTablo;
     OriginIdler = b.originIdler;
     Link_OnMhsFisNo = b.linkOnMhsFisNo;
     Link_CariHareketNolar = b.linkCariHareketNolar;
     GuidStr = b.id;
-    ed_musteri->setText(b.fbMusteri);
-    ed_telefon->setText(b.fbTel);
-    ed_adres->setText(b.fbAdres);
-    ed_vergino->setText(b.fbVergiNo);
-    ed_vergidairesi->setText(b.fbVergiDairesi);
-    ed_semt->setText(b.fbSemt);
-    ed_il->setText(b.fbIl);
-    ed_ulke->setText(b.fbUlke);
-    ed_yetkili->setText(b.fbYetkili);
-    EdtEPosta->setText(b.fbEmail);
+    for (const MusteriAlani& a : kMusteriAlanlari)
+        (this->*a.alan)->setText(b.*a.deger);
     chb_ParaBirimi->setCurrentIndex(kParaBirimleri.indexOf(b.paraBirimi));
     islemKurlariniYaz(b.kur[0], b.kur[1], b.kur[2]);
     Ettn = b.ettn;
@@ -744,10 +703,6 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     Senaryo = b.senaryo;
     MailLink = b.sendLink;
     FtTaslak = b.ftTaslak;
-    EdtTasiyiciAd->setText(b.tasiyiciAd);
-    EdtTasiyiciSoyad->setText(b.tasiyiciSoyad);
-    EdtTasiyiciVkn->setText(b.tasiyiciVkn);
-    EdtTasiyiciPlaka->setText(b.tasiyiciPlaka);
     IstisnaKod.clear();
     IstisnaUnvan.clear();
     for (int i = 0; i < chcIhracat->entryCount(); ++i) {

@@ -8,6 +8,7 @@
 #include "invoicing/SerbestFaturaService.h"
 #include "invoicing/EBelgeGonderimi.h"
 #include "invoicing/SerbestFaturaYazdir.h"
+#include "invoicing/TasiyiciAlanlari.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
 #include "shell/SerbestFaturaDurum.h"
@@ -25,7 +26,8 @@ using EBelgeGonderimiSonucu = EBelgeGonderimi::Sonuc;
 class TFrmSerbestFatura : public TFBaseHareket,
                           public IslemKurAlanlari,
                           public SerbestFaturaDurum,
-                          public SatirSayanAlici {
+                          public SatirSayanAlici,
+                          public TasiyiciAlanlari {
     Q_OBJECT
     Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -65,9 +67,6 @@ public:
     QLineEdit *ed_musteri = nullptr, *ed_yetkili = nullptr, *ed_telefon = nullptr, *ed_vergino = nullptr,
               *ed_vergidairesi = nullptr, *ed_semt = nullptr, *ed_il = nullptr, *ed_ulke = nullptr, *ed_adres = nullptr,
               *EdtEPosta = nullptr;
-    QLineEdit *EdtTasiyiciAd = nullptr, *EdtTasiyiciSoyad = nullptr, *EdtTasiyiciVkn = nullptr,
-              *EdtTasiyiciPlaka = nullptr;
-    QCheckBox *chbKendiAracim = nullptr, *chbInternetSatis = nullptr;
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
     GridView* dbg_originTV = nullptr;

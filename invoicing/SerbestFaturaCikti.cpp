@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 
@@ -33,17 +34,12 @@ void onizle(TDm& dm, QWidget* parent, const QString& tip, const QString& sablon,
     auto o = std::make_unique<TFOnizleme>(parent);
     o->Tip = tip;
     o->YaziciAdi = yazici;
-    try {
-        o->frxReport1.load(sablon);
-        o->frxReport1.setConnection(&dm.DbBaglanti);
-        doldur(o->frxReport1);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(e.message());
-        return;
-    }
-    TFOnizleme::gosterici()(*o);
+    if (mesajliYap([&] {
+            o->frxReport1.load(sablon);
+            o->frxReport1.setConnection(&dm.DbBaglanti);
+            doldur(o->frxReport1);
+        }))
+        TFOnizleme::gosterici()(*o);
 }
 
 } // namespace

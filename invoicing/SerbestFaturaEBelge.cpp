@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 
 #include <QLabel>
@@ -118,24 +119,6 @@ void TFrmSerbestFatura::eBelgeSonucu(const EBelgeGonderimiSonucu& r, qint64 sist
         ebelgeTarayici()(r.adres);
 }
 
-namespace {
-
-// A missing address, a number that does not convert or a failing database: the message, no more.
-bool eBelgeCalistir(const std::function<void()>& is)
-{
-    try {
-        is();
-        return true;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(e.message());
-        return false;
-    }
-}
-
-} // namespace
-
 void TFrmSerbestFatura::BtnGibeGonderClick()
 {
     eBelgeGonder(false);
@@ -159,7 +142,8 @@ void TFrmSerbestFatura::eBelgeGonder(bool taslak)
     if (!eBelgeIsaretiGecildi(g, f.sistemNo))
         return;
     EBelgeGonderimi::Sonuc r;
-    if (!eBelgeCalistir([&] { r = taslak ? g.onizle(f) : g.gonder(f); }))
+    // a missing address, a number that does not convert or a failing database: the message only
+    if (!mesajliYap([&] { r = taslak ? g.onizle(f) : g.gonder(f); }))
         return;
     eBelgeSonucu(r, f.sistemNo, r.basarili);
 }
@@ -171,7 +155,7 @@ void TFrmSerbestFatura::BtnFtGoruntuleClick()
     const EBelgeFaturasi f = eBelgeFaturasi();
     EBelgeGonderimi g(*Dm, EBelgeAyarlari::oturumdan(*Dm));
     EBelgeGonderimi::Sonuc r;
-    if (eBelgeCalistir([&] { r = g.goruntule(f); }))
+    if (mesajliYap([&] { r = g.goruntule(f); }))
         eBelgeSonucu(r, f.sistemNo, false);
 }
 

@@ -36,15 +36,10 @@ Alici aliciOku(TDm& dm, const FaturaBaskiGirdisi& g)
         a = {g.adres, g.vergiDairesi, g.vergiNo, g.semt, g.il, {}, {}, {}};
         return a;
     }
-    const QString kebir = cariKebiri(g.cariNo);
-    if (kebir.isEmpty())
-        return a;
-    SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-        "select adres, vergidaire, vergino, semt, il, teslimatadres, teslimatsemt, teslimatil from om_kr_mskart "
-        "where kebir = :k and kartno = :n"));
-    q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), g.cariNo.mid(1)).exec();
-    if (q.next()) {
-        const auto t = [&](const char* f) { return q.str(QLatin1String(f)); };
+    if (const auto q = cariKarti(dm.DbBaglanti, g.cariNo,
+                                 QStringLiteral("adres, vergidaire, vergino, semt, il, teslimatadres, teslimatsemt, "
+                                                "teslimatil"))) {
+        const auto t = [&](const char* f) { return q->str(QLatin1String(f)); };
         a = {t("adres"), t("vergidaire"), t("vergino"), t("semt"), t("il"), t("teslimatadres"), t("teslimatsemt"),
              t("teslimatil")};
     }

@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -33,20 +34,6 @@ const QStringList kSatirTurleri{QStringLiteral("Cari"), QStringLiteral("Karsilik
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kFarkHesabi = QStringLiteral("194.01.00001");
 const QString kIniBolum = QStringLiteral("SerbestFis");   // both kinds keep the state here
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 double sayi(const QVariant& v)
 {
@@ -100,14 +87,14 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(text, ust), r, c); };
 
-    EdtMahsupNo = edit(ust, "EdtMahsupNo", 1);
+    EdtMahsupNo = adliEdit(ust, "EdtMahsupNo", 1);
     EdtMahsupNoButon = new QToolButton(ust);
     EdtMahsupNoButon->setObjectName(QStringLiteral("EdtMahsupNoButon"));
     EdtMahsupNoButon->setText(QStringLiteral("..."));
     setTag(EdtMahsupNoButon, 1);
-    Tarih = edit(ust, "Tarih");
+    Tarih = adliEdit(ust, "Tarih");
     Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(ust, "DSaat");
+    DSaat = adliEdit(ust, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
     CbPb = new QComboBox(ust);
     CbPb->setObjectName(QStringLiteral("CbPb"));
@@ -115,7 +102,7 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     cb_Drm = new QComboBox(ust);
     cb_Drm->setObjectName(QStringLiteral("cb_Drm"));
     cb_Drm->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    EdtAciklama = edit(ust, "EdtAciklama");
+    EdtAciklama = adliEdit(ust, "EdtAciklama");
     BtnIslemKur = new QPushButton(QStringLiteral("İşlem Kuru"), ust);
     BtnIslemKur->setObjectName(QStringLiteral("BtnIslemKur"));
     setTag(BtnIslemKur, 1);   // every mode
@@ -330,9 +317,7 @@ void TFSerbestFisBase::varsayilanHesap()
 {
     if (glbDurum != Ekle)
         return;
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
+    const int row = yazilacakSatir(dbgTV);
     if (row < 0)
         return;
     mt->setValue(row, QStringLiteral("HesapNo"), DefaultCariNo);

@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFisService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/KolonHaritasi.h"
@@ -199,15 +200,11 @@ std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
 
 QList<qint64> SerbestFisService::liste()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
+    return belgeNumaralari(
+        m_dm.DbBaglanti,
         QStringLiteral("Select Distinct b.hareketno From om_hr_basmahsup b Join om_hr_detmahsup d On "
                        "d.hareketno=b.hareketno Where b.silindi=0 and %1 Order By 1")
             .arg(yetkiKosulu(QStringLiteral("d.hesapno"))));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
 }
 
 bool SerbestFisService::listede(qint64 hareketNo)

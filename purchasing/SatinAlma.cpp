@@ -369,9 +369,7 @@ void TFrmSatinAlma::dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filt
         service().siparisSatiri(no, Dm->gvListeleReturn2.trimmed().toInt());
     if (!sip)
         return;
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
+    const int row = yazilacakSatir(dbgTV);
     if (row < 0)
         return;
     // the barcode entry fills the line and prices it; the order's price then replaces that

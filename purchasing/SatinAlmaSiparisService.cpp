@@ -3,6 +3,7 @@
 #include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
 
@@ -63,6 +64,28 @@ QString SatinAlmaSiparisService::cariFiltresi(const QString& kolon) const
     return m_dm.GetCariKartFiltre(kolon);
 }
 
+namespace {
+
+// The header columns of every order kind; oku reads the kind's own after them.
+constexpr Kolon<Siparis> kBaslikKolonlari[] = {
+    {"id", &Siparis::id},
+    {"degisiklikno", &Siparis::degisiklikNo},
+    {"carino", &Siparis::cariNo},
+    {"aciklama", &Siparis::aciklama, KolonBicimi::Ham},
+    {"ozelsartlar", &Siparis::ozelSartlar, KolonBicimi::Ham},
+    {"yetkili", &Siparis::yetkili, KolonBicimi::Ham},
+    {"telefon", &Siparis::telefon, KolonBicimi::Ham},
+    {"eposta", &Siparis::eposta, KolonBicimi::Ham},
+    {"tarih", &Siparis::tarih},
+    {"saat", &Siparis::saat},
+    {"sip_durum", &Siparis::sipDurum},
+    {"kur1", &Siparis::kur1},
+    {"kur2", &Siparis::kur2},
+    {"kur3", &Siparis::kur3},
+};
+
+} // namespace
+
 std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2")
@@ -72,20 +95,7 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
         return std::nullopt;
     Siparis s;
     s.hareketNo = hareketNo;
-    s.id = q.str(QStringLiteral("id")).trimmed();
-    s.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
-    s.cariNo = q.str(QStringLiteral("carino")).trimmed();
-    s.aciklama = q.str(QStringLiteral("aciklama"));
-    s.ozelSartlar = q.str(QStringLiteral("ozelsartlar"));
-    s.yetkili = q.str(QStringLiteral("yetkili"));
-    s.telefon = q.str(QStringLiteral("telefon"));
-    s.eposta = q.str(QStringLiteral("eposta"));
-    s.tarih = q.value(QStringLiteral("tarih")).toDate();
-    s.saat = q.value(QStringLiteral("saat")).toTime();
-    s.sipDurum = q.value(QStringLiteral("sip_durum")).toInt();
-    s.kur1 = q.value(QStringLiteral("kur1")).toDouble();
-    s.kur2 = q.value(QStringLiteral("kur2")).toDouble();
-    s.kur3 = q.value(QStringLiteral("kur3")).toDouble();
+    kolonlariOku<Siparis>(q, s, kBaslikKolonlari);
     if (!m_tur.teklif) {
         s.basTarih = q.value(QStringLiteral("bastarih")).toDate();
         s.bitTarih = q.value(QStringLiteral("bittarih")).toDate();
@@ -132,13 +142,9 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
 
 QList<qint64> SatinAlmaSiparisService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where %2 Order By hareketno")
-                                           .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("Select hareketno From %1 Where %2 Order By hareketno")
+                               .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
 }
 
 std::optional<qint64> SatinAlmaSiparisService::gezin(int yon, qint64 gosterilen)

@@ -7,6 +7,7 @@
 #include "purchasing/SatinAlma.h"
 #include "purchasing/SatinAlmaFoy.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "stock/movements/MalGirisEtiket.h"
@@ -52,15 +53,11 @@ void TFrmSatinAlma::foyYazdir(bool modelle, bool gununKurlari)
         f.eur = gunKuru(*Dm, f.tarih, QStringLiteral("EUR")).toDouble();
     }
     TFOnizleme o(this);
-    try {
-        SatinAlmaFoy(*Dm, satinAlmaTuru()).hazirla(o.frxReport1, f, modelle);
-        o.frxReport1.prepare();
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(e.message());
+    if (!mesajliYap([&] {
+            SatinAlmaFoy(*Dm, satinAlmaTuru()).hazirla(o.frxReport1, f, modelle);
+            o.frxReport1.prepare();
+        }))
         return;
-    }
     o.Tip = QString::fromLatin1(satinAlmaTuru().belge.bolum);
     o.CariUnvan = f.cariUnvan;
     o.HareketNo = int(f.hareketNo);

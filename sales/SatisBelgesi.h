@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTime>
 #include <optional>
+#include <utility>
 
 namespace talvo {
 
@@ -148,9 +149,14 @@ public:
     // The stored despatch header as a change or delete claims it (alias h).
     static SaklananBelge saklanan(qint64 hareketNo);
 
-    // Marks the despatch's extra-VAT and discount ledger rows deleted (user, date, time) and
-    // drops their matchings, inside the caller's write transaction; 0 means none.
-    void ekHareketleriSil(qint64 ekKdv, qint64 ekIsk);
+    // Marks the extra-VAT and discount ledger rows the stored header names deleted (user,
+    // date, time) and drops their matchings, inside the caller's write transaction; their
+    // numbers returned (0: none).
+    std::pair<qint64, qint64> ekHareketleriSil(qint64 hareketNo);
+    // Inside the caller's write transaction: the stored lines' quantities go back off their
+    // orders and the lines' order links are added to `baglar` (for the states afterwards);
+    // the quantity and amount of all stored lines returned.
+    std::pair<double, double> siparisleriGeriVer(qint64 hareketNo, QList<SiparisBaglantisi>& baglar);
     // The stored lines of the slip sheet, summed per model (`modelBazli`) or per stock code;
     // lines without their stock card, model card (model layout) or creator are left out.
     QList<FoySatiri> foySatirlari(qint64 hareketNo, bool modelBazli);

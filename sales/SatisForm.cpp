@@ -30,15 +30,6 @@ namespace talvo {
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
 QToolButton* dugme(QWidget* parent, const char* name, const QString& text, int tag = 0)
 {
     auto* b = new QToolButton(parent);
@@ -92,25 +83,25 @@ TFrmSatis::TFrmSatis(QWidget* parent)
 
     QWidget* t1 = cxTabSheet1;
     auto* g = new QGridLayout(t1);
-    Edthareketno = edit(t1, "Edthareketno", 1);
-    EdtcariNo = edit(t1, "EdtcariNo");
-    EdtcariUnvan = edit(t1, "EdtcariUnvan", 1);
+    Edthareketno = adliEdit(t1, "Edthareketno", 1);
+    EdtcariNo = adliEdit(t1, "EdtcariNo");
+    EdtcariUnvan = adliEdit(t1, "EdtcariUnvan", 1);
     chbSadakat = adliOnay(t1, "chbSadakat", QStringLiteral("Sadakat"));
-    EdtDepoNo = edit(t1, "EdtDepoNo");
-    EdtMt = edit(t1, "EdtMt");
-    EdtAciklama = edit(t1, "EdtAciklama");
+    EdtDepoNo = adliEdit(t1, "EdtDepoNo");
+    EdtMt = adliEdit(t1, "EdtMt");
+    EdtAciklama = adliEdit(t1, "EdtAciklama");
     chb_ParaBirimi = kutu(t1, "chb_ParaBirimi", pbler, 1);
-    DTarih = edit(t1, "DTarih");
+    DTarih = adliEdit(t1, "DTarih");
     DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(t1, "DSaat");
+    DSaat = adliEdit(t1, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    EdtIrsaliyeNo = edit(t1, "EdtIrsaliyeNo", 1);
-    EdtKullanici = edit(t1, "EdtKullanici", 1);
-    Ed_EklenecekKdv = edit(t1, "Ed_EklenecekKdv");
-    EdtIskonto = edit(t1, "EdtIskonto");
+    EdtIrsaliyeNo = adliEdit(t1, "EdtIrsaliyeNo", 1);
+    EdtKullanici = adliEdit(t1, "EdtKullanici", 1);
+    Ed_EklenecekKdv = adliEdit(t1, "Ed_EklenecekKdv");
+    EdtIskonto = adliEdit(t1, "EdtIskonto");
     chkEkKdv = adliOnay(t1, "chkEkKdv", QStringLiteral("Kdv Ekle"));
-    EdtIade = edit(t1, "EdtIade");
-    EdtIadePb = edit(t1, "EdtIadePb", 1);
+    EdtIade = adliEdit(t1, "EdtIade");
+    EdtIadePb = adliEdit(t1, "EdtIadePb", 1);
     EdtIadePb->setEnabled(false);
     LbIadeTutar = etiket(t1, "LbIadeTutar", QString());
     LbIadeTutar->setEnabled(false);
@@ -209,14 +200,14 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     const char* const fbBaslik[] = {"CariNo", "Müşteri", "Yetkili", "Vergi No", "Vergi Dairesi",
                                     "Telefon", "Semt",    "İl",      "Ülke",     "Adres"};
     for (int i = 0; i < 10; ++i) {
-        *fb[i].first = edit(cxTabSheet2, fb[i].second);
+        *fb[i].first = adliEdit(cxTabSheet2, fb[i].second);
         g2->addWidget(etiket(cxTabSheet2, nullptr, QString::fromUtf8(fbBaslik[i])), i / 2, (i % 2) * 2);
         g2->addWidget(*fb[i].first, i / 2, (i % 2) * 2 + 1);
     }
 
     // ---- lines ----
     auto* satirUst = new QHBoxLayout;
-    EdtBarkod = edit(cxGroupBox2, "EdtBarkod");
+    EdtBarkod = adliEdit(cxGroupBox2, "EdtBarkod");
     satirUst->addWidget(etiket(cxGroupBox2, nullptr, QStringLiteral("Barkod")));
     satirUst->addWidget(EdtBarkod, 1);
     BtnUrunEkle = dugme(cxGroupBox2, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
@@ -360,7 +351,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     auto* kasa = new QGroupBox(QStringLiteral("Kasa"), pnlUyari);
     auto* kasal = new QGridLayout(kasa);
     cb_KasaPb = kutu(kasa, "cb_KasaPb", pbler);
-    Ed_KasaNo = edit(kasa, "Ed_KasaNo");
+    Ed_KasaNo = adliEdit(kasa, "Ed_KasaNo");
     lb_KasaUnvan = etiket(kasa, "lb_KasaUnvan", QString());
     kasal->addWidget(etiket(kasa, nullptr, QStringLiteral("Cari PB")), 0, 0);
     kasal->addWidget(cb_KasaPb, 0, 1);
@@ -387,7 +378,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     LbiLk = etiket(cxGroupBox11, "LbiLk", QStringLiteral("Erişim Kaydı"));
     il->addWidget(LbiLk);
     sag->addWidget(cxGroupBox11);
-    EdtFtNo = edit(pnlUyari, "EdtFtNo", 1);
+    EdtFtNo = adliEdit(pnlUyari, "EdtFtNo", 1);
     sag->addWidget(etiket(pnlUyari, nullptr, QStringLiteral("Fatura")));
     sag->addWidget(EdtFtNo);
     sag->addStretch();

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "sales/SatisPara.h"
 #include "core/SatisFoyVerisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/LoginService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
@@ -261,15 +262,11 @@ void TFrmSatis::foyOnizle(bool stokDuzeni)
     }
     const FoyGirdisi g = foyGirdisi(stokDuzeni);
     TFOnizleme o(this);
-    try {
-        sv.hazirla(o.frxReport1, *s, g, sv.degerler(g), SecilenListeNo);
-        o.frxReport1.prepare();
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(e.message());
+    if (!mesajliYap([&] {
+            sv.hazirla(o.frxReport1, *s, g, sv.degerler(g), SecilenListeNo);
+            o.frxReport1.prepare();
+        }))
         return;
-    }
     o.Tip = QStringLiteral("Satis");
     o.CariUnvan = g.cariUnvan;
     // the mail's subject carries the despatch number

@@ -74,21 +74,12 @@ std::optional<IadeBelgesi> SatisIadeService::oku(qint64 hareketNo)
 
 QList<qint64> SatisIadeService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
+    return belgeNumaralari(
+        m_dm.DbBaglanti,
         QStringLiteral("select hareketno from sss_hr_bassevkiade where coalesce(silindi, 0)=0 and %1 and %2 "
                        "order by hareketno")
             .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod")),
                  TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi))));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
-}
-
-std::optional<qint64> SatisIadeService::gezin(int yon, qint64 gosterilen)
-{
-    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString SatisIadeService::numaraSecimSql() const

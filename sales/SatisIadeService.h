@@ -32,7 +32,6 @@ public:
     std::optional<IadeBelgesi> oku(qint64 hareketNo);
     // Live returns of the user's warehouses and stores, ascending.
     QList<qint64> numaralar();
-    std::optional<qint64> gezin(int yon, qint64 gosterilen);
     QString numaraSecimSql() const;
     // The next number of the counter shared with the goods receipts (shown only).
     QString sonrakiNo();

@@ -8,6 +8,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "sales/SatisIadeFoy.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 
@@ -42,17 +43,11 @@ IadeFoyGirdisi TFrmSatisIadesi::foyGirdisi()
 bool TFrmSatisIadesi::foyHazirla(report::Report& r, const IadeFoyGirdisi& g)
 {
     SatisIadeFoyService sv(*Dm);
-    try {
+    // a missing template or object, a balance that could not be read: nothing goes out
+    return mesajliYap([&] {
         sv.hazirla(r, g, sv.degerler(g));
         r.prepare();
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        // a missing template or object, a balance that could not be read: nothing goes out
-        Dialogs::showMessage(e.message());
-        return false;
-    }
-    return true;
+    });
 }
 
 void TFrmSatisIadesi::BtnYazdirClick()

@@ -11,7 +11,6 @@
 
 #include <QHash>
 #include <QMap>
-#include <tuple>
 
 namespace talvo {
 
@@ -366,30 +365,12 @@ void SatisKayitService::degisiklikHazirla(const SatisKaydi& k, QList<SiparisBagl
 
     // the stored quantities go back off their orders; the stored lines' orders get their
     // states too, also when a line was removed
-    SiparisTakip takip(m_dm);
-    QList<std::tuple<qint64, int, double>> geri;
-    {
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "select siparisno, sipsno, miktar, stokkod from sss_hr_detsevk where hareketno=:h and "
-            "coalesce(siparisno,0)>0 order by sirano"));
-        q.bind(QStringLiteral("h"), no).exec();
-        while (q.next()) {
-            geri.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toDouble()});
-            baglar.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(3).toString().trimmed()});
-        }
-    }
-    for (const auto& [sip, sno, m] : geri)
-        takip.geriVer(sip, sno, m);
+    SatisService sv(m_dm);
+    sv.siparisleriGeriVer(no, baglar);
 
     // the extra VAT and discount postings of an earlier closing go; the header's numbers
     // become 0 with the header update
-    SqlQuery h = m_dm.DbWrite.query(QStringLiteral(
-        "select coalesce(eklenecekkdvhareket,0), coalesce(indirileniskontohareket,0) from sss_hr_bassevk where "
-        "hareketno=:h"));
-    h.bind(QStringLiteral("h"), no).exec();
-    h.next();
-    const qint64 ekKdv = h.value(0).toLongLong(), ekIsk = h.value(1).toLongLong();
-    SatisService(m_dm).ekHareketleriSil(ekKdv, ekIsk);
+    sv.ekHareketleriSil(no);
     m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detsevk where hareketno=:h"), {{QStringLiteral("h"), no}});
 }
 

@@ -215,14 +215,10 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
 
 QList<qint64> SatisService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select hareketno from sss_hr_bassevk where %1 and silindi=0 and %2 "
-                                                      "order by hareketno")
-                                           .arg(depoKosulu(QStringLiteral("depokod")), magazaKosulu()));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("select hareketno from sss_hr_bassevk where %1 and silindi=0 and %2 "
+                                          "order by hareketno")
+                               .arg(depoKosulu(QStringLiteral("depokod")), magazaKosulu()));
 }
 
 double SatisService::gunKuru(TDm& dm, const QDate& tarih, const QString& pb)
@@ -409,40 +405,12 @@ SilmeSonucu SatisService::sil(qint64 hareketNo, qint64 degisiklikNo)
         };
         t.red = [](const QString& m) { throw SatisRed(m); };
         belgeyiSahiplen(m_dm.DbWrite, saklanan(hareketNo), degisiklikNo, t);
-        {
-            SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-                "select coalesce(eklenecekkdvhareket,0), coalesce(indirileniskontohareket,0) from sss_hr_bassevk where "
-                "hareketno=:h"));
-            q.bind(QStringLiteral("h"), hareketNo).exec();
-            q.next();
-            ekKdv = q.value(0).toLongLong();
-            ekIsk = q.value(1).toLongLong();
-        }
-        ekHareketleriSil(ekKdv, ekIsk);
+        std::tie(ekKdv, ekIsk) = ekHareketleriSil(hareketNo);
 
         // the stored lines give their quantities back (the screen may show edited ones)
-        double miktar = 0, tutar = 0;
         QList<SiparisBaglantisi> baglar;
-        SiparisTakip takip(m_dm);
-        QList<std::tuple<qint64, int, double>> geri;
-        {
-            SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
-                "select miktar, toptutar, coalesce(siparisno,0), coalesce(sipsno,0), stokkod from sss_hr_detsevk where "
-                "hareketno=:h order by sirano"));
-            d.bind(QStringLiteral("h"), hareketNo).exec();
-            while (d.next()) {
-                miktar += d.value(0).toDouble();
-                tutar += d.value(1).toDouble();
-                const qint64 sip = d.value(2).toLongLong();
-                if (sip > 0) {
-                    baglar.append({sip, d.value(3).toInt(), d.value(4).toString().trimmed()});
-                    geri.append({sip, d.value(3).toInt(), d.value(0).toDouble()});
-                }
-            }
-        }
-        for (const auto& [sip, sno, m] : geri)
-            takip.geriVer(sip, sno, m);
-        takip.SatisDurumKontrol(baglar);
+        const auto [miktar, tutar] = siparisleriGeriVer(hareketNo, baglar);
+        SiparisTakip(m_dm).SatisDurumKontrol(baglar);
         whoIs(QStringLiteral("Sil"), hareketNo, miktar, tutar);
     });
     const auto kaldi = [&](qint64 hno) {
@@ -457,14 +425,46 @@ SilmeSonucu SatisService::sil(qint64 hareketNo, qint64 degisiklikNo)
     return sonuc;
 }
 
-void SatisService::ekHareketleriSil(qint64 ekKdv, qint64 ekIsk)
+std::pair<qint64, qint64> SatisService::ekHareketleriSil(qint64 hareketNo)
 {
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+        "select coalesce(eklenecekkdvhareket,0), coalesce(indirileniskontohareket,0) from sss_hr_bassevk where "
+        "hareketno=:h"));
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    q.next();
+    const qint64 ekKdv = q.value(0).toLongLong(), ekIsk = q.value(1).toLongLong();
     QList<qint64> numaralar;
     if (ekKdv > 0)
         numaralar << ekKdv;
     if (ekIsk > 0)
         numaralar << ekIsk;
     defterSatirlariniSil(m_dm, numaralar);
+    return {ekKdv, ekIsk};
+}
+
+std::pair<double, double> SatisService::siparisleriGeriVer(qint64 hareketNo, QList<SiparisBaglantisi>& baglar)
+{
+    double miktar = 0, tutar = 0;
+    SiparisTakip takip(m_dm);
+    QList<std::tuple<qint64, int, double>> geri;
+    {
+        SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
+            "select miktar, toptutar, coalesce(siparisno,0), coalesce(sipsno,0), stokkod from sss_hr_detsevk where "
+            "hareketno=:h order by sirano"));
+        d.bind(QStringLiteral("h"), hareketNo).exec();
+        while (d.next()) {
+            miktar += d.value(0).toDouble();
+            tutar += d.value(1).toDouble();
+            const qint64 sip = d.value(2).toLongLong();
+            if (sip > 0) {
+                baglar.append({sip, d.value(3).toInt(), d.value(4).toString().trimmed()});
+                geri.append({sip, d.value(3).toInt(), d.value(0).toDouble()});
+            }
+        }
+    }
+    for (const auto& [sip, sno, m] : geri)
+        takip.geriVer(sip, sno, m);
+    return {miktar, tutar};
 }
 
 QString SatisService::canliFaturaKosulu()

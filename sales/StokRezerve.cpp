@@ -34,13 +34,6 @@ namespace {
 const QString kTarih = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("StokRezerve");
 
-QLineEdit* edit(QWidget* parent, const char* ad)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
 QAction* aramaDugmesi(QLineEdit* e)
 {
     QAction* a = addLookupButton(e);
@@ -62,8 +55,8 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
     EdtTarih = tarihEdit(ust, "EdtTarih");
     EdtSaat = saatEdit(ust, "EdtSaat");
-    EdtDepoKod = edit(ust, "EdtDepoKod");
-    EdtRezervDepoKod = edit(ust, "EdtRezervDepoKod");
+    EdtDepoKod = adliEdit(ust, "EdtDepoKod");
+    EdtRezervDepoKod = adliEdit(ust, "EdtRezervDepoKod");
     EdtAciklama = new QPlainTextEdit(ust);
     EdtAciklama->setObjectName(QStringLiteral("EdtAciklama"));
     BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));

@@ -1,6 +1,7 @@
 #include "shell/FormAraclari.h"
 
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/LookupButton.h"
 #include "shell/AdliDenetim.h"
 #include "shell/BaseForm.h"
@@ -241,6 +242,25 @@ bool silmeOnaylandi()
     return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                                {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
            == DlgButton::Yes;
+}
+
+bool mesajliYap(const std::function<void()>& is)
+{
+    try {
+        is();
+        return true;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+    }
+    return false;
+}
+
+int yazilacakSatir(GridView* g)
+{
+    const int row = g->currentRow();
+    return row < 0 ? g->insertRow() : row;
 }
 
 } // namespace talvo

@@ -70,6 +70,9 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
 // The same for any other step of a screen: a failure is shown as "İşlem başarısız.".
 bool islemYap(const std::function<void()>& is);
+// The same where the user reads the failure in its own words: its message, no more (Abort
+// goes on up).
+bool mesajliYap(const std::function<void()>& is);
 // The failure half of kayitYap, inside its catch block: the exception in flight is handled
 // as said there (and one that is no Error goes on up), shown under `hataMesaji`.
 void kayitHatasi(const std::function<void()>& basarisiz,
@@ -113,5 +116,8 @@ bool satirliKayit(Form& form, Satirlar& satirlar, const std::function<void()>& i
 bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
+// The line a pick from a lookup is written into: the grid's current line, or a new one when
+// none is current; -1 when the grid opens none.
+int yazilacakSatir(GridView* g);
 
 } // namespace talvo

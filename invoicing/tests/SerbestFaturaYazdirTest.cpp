@@ -204,6 +204,18 @@ TEST_F(SerbestFaturaYazdirTest, MatrixPrintByCurrencyAndTheCustomerTab)
     }
 }
 
+// The party card the prints and the e-invoice read: by the account's kind letter; another
+// letter or a number without a card reads nothing.
+TEST_F(SerbestFaturaYazdirTest, AccountCardByItsKindLetter)
+{
+    const auto kart = cariKarti(dm->DbBaglanti, QStringLiteral("M001"), QStringLiteral("adres, teslimatsemt"));
+    ASSERT_TRUE(kart);
+    EXPECT_EQ(kart->str(QStringLiteral("adres")).trimmed(), QStringLiteral("Merkez Cd. 1"));
+    EXPECT_EQ(kart->str(QStringLiteral("teslimatsemt")).trimmed(), QStringLiteral("Tuzla"));
+    EXPECT_FALSE(cariKarti(dm->DbBaglanti, QStringLiteral("X001"), QStringLiteral("adres")));
+    EXPECT_FALSE(cariKarti(dm->DbBaglanti, QStringLiteral("M999999"), QStringLiteral("adres")));
+}
+
 TEST_F(SerbestFaturaYazdirTest, FooterOnTheLastPageOnly)
 {
     // page of the lines-per-page preference; anything but a positive whole number is one page
