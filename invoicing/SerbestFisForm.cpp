@@ -2,15 +2,16 @@
 
 #include "core/Arabul.h"
 #include "core/Dm.h"
+#include "finance/BelgeDamgasi.h"
 #include "invoicing/IslemKuruAc.h"
 #include "invoicing/SerbestFisYazdir.h"
 #include "platform/Dialogs.h"
-#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -41,11 +42,6 @@ QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
     if (tag)
         setTag(e, tag);
     return e;
-}
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
 }
 
 double sayi(const QVariant& v)
@@ -105,10 +101,8 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     EdtMahsupNoButon->setObjectName(QStringLiteral("EdtMahsupNoButon"));
     EdtMahsupNoButon->setText(QStringLiteral("..."));
     setTag(EdtMahsupNoButon, 1);
-    Tarih = edit(ust, "Tarih");
-    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(ust, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    Tarih = tarihEdit(ust, "Tarih");
+    DSaat = saatEdit(ust, "DSaat");
     CbPb = new QComboBox(ust);
     CbPb->setObjectName(QStringLiteral("CbPb"));
     CbPb->addItems(kParaBirimleri);
@@ -266,20 +260,6 @@ void TFSerbestFisBase::onAyarla(const QString& hareketNo, const QString& cariNo,
     DefaultHareketNo = hareketNo;
     DefaultCariNo = cariNo;
     DefaultPB = pb;
-}
-
-void TFSerbestFisBase::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
-void TFSerbestFisBase::islemKurlariniYaz(double usd, double eur, double gbp)
-{
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
 }
 
 SerbestFisService TFSerbestFisBase::servis() const
@@ -457,18 +437,13 @@ MahsupFisi TFSerbestFisBase::fis() const
 {
     MahsupFisi f;
     f.hareketNo = EdtMahsupNo->text().trimmed().toLongLong();
-    f.id = GuidStr;
+    damgayiYaz(*this, f);
     f.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
     f.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     f.paraBirimi = CbPb->currentText();
     f.drm = cb_Drm->currentText();
     f.aciklama = EdtAciklama->text();
-    f.kurUsd = IslemKurUsd;
-    f.kurEur = IslemKurEur;
-    f.kurGbp = IslemKurGbp;
-    f.linkOnMhsFisNo = Link_OnMhsFisNo;
-    f.kayitForm = KayitForm;
-    f.degisiklikNo = DegisiklikNo;
+    islemKurlari(f.kurUsd, f.kurEur, f.kurGbp);
     for (int r = 0; r < mt->rowCount(); ++r) {
         MahsupSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -511,10 +486,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     DSaat->setText(saatMetni(f.saat));
     CbPb->setCurrentIndex(CbPb->findText(f.paraBirimi));
     cb_Drm->setCurrentIndex(cb_Drm->findText(f.drm));
-    Link_OnMhsFisNo = f.linkOnMhsFisNo;
-    GuidStr = f.id;
-    KayitForm = f.kayitForm;
-    DegisiklikNo = f.degisiklikNo;
+    damgayiOku(*this, f);
     islemKurlariniYaz(f.kurUsd, f.kurEur, f.kurGbp);
     OncekiCariHareket.clear();
     SonSiraNo = 0;
@@ -568,17 +540,8 @@ void TFSerbestFisBase::EdtMahsupNoExit()
 {
     if (glbDurum != Ekle)
         return;
-    const QString metin = EdtMahsupNo->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    qint64 no = 0;
-    try {
-        no = fmt::strToInt64(metin);
-    } catch (const ConvertError& e) {
-        Dialogs::showMessage(e.message());
-        return;
-    }
-    KayitOku(no);
+    if (const std::optional<qint64> no = cevrilenBelgeNo(EdtMahsupNo->text()))
+        KayitOku(*no);
 }
 
 void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
