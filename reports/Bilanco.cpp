@@ -20,9 +20,7 @@ namespace talvo {
 TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
     : TFFinansRaporDialog(QLatin1String(tur.bolum), parent), m_tur(tur)
 {
-    setObjectName(QLatin1String(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QLatin1String(tur.sinif).mid(1), tur.baslik, tur.formNo);
     BilancoService::alanlar(mt);
     BtnExcel = excelDugmesi();
     FiltreAlanlari& a = alanlar();

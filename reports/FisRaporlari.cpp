@@ -51,9 +51,7 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
                                    const QStringList& basliklar, QWidget* parent)
     : TFFinansRaporDialog(QLatin1String(bolum), parent), m_bolum(QLatin1String(bolum)), m_sinif(QLatin1String(formAdi))
 {
-    setObjectName(m_sinif.mid(1));
-    setWindowTitle(QString::fromUtf8(baslik));
-    Tag = formNo;
+    ekranKimligi(*this, m_sinif.mid(1), baslik, formNo);
     hafiza().eksikteKoru = false;   // a first opening shows "Hepsi" and nothing ticked
 
     BtnExcel = excelDugmesi();

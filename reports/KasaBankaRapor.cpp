@@ -19,9 +19,7 @@ namespace talvo {
 TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
     : TFFinansRaporDialog(QString::fromLatin1(tur.bolum), parent), m_tur(tur)
 {
-    setObjectName(QString::fromLatin1(tur.formAdi));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QString::fromLatin1(tur.formAdi), tur.baslik, tur.formNo);
     KasaRaporService::alanlar(mt);
     FiltreAlanlari& a = alanlar();
 
