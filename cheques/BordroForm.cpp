@@ -83,12 +83,10 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     ChkDevirCeki->setVisible(tur.ilkYerPortfoy);
     g->addWidget(ChkDevirCeki, satir, 1);
 
-    Tarih = belgeEdit(ust, "Tarih");
-    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    Tarih = tarihEdit(ust, "Tarih");
     DTarih = belgeEdit(ust, "DTarih");
     DTarih->setInputMask(QStringLiteral("99/99/9999;_"));
-    DSaat = belgeEdit(ust, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    DSaat = saatEdit(ust, "DSaat");
     CbParaBirimi = belgeListe(ust, "CbParaBirimi", paraBirimleri());
     CbCk = belgeListe(ust, "CbCk", {QStringLiteral("Cari"), QStringLiteral("Karşılıksız"), QStringLiteral("Teminat")});
     CbTip = belgeListe(ust, "CbTip", {QStringLiteral("Serbest"), QStringLiteral("Satışa Dair"), QStringLiteral("Kapora")});
@@ -192,9 +190,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     kolon("SK", "SK", 50, true);
     kolon("Sube", "Şube", 140, false);
     kolon("Vade", "Vade", 80, true);
-    GridColumn* tutar = kolon("Tutar", "Tutar", 100, true);
-    tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
-    tutar->setFooterSum(true);
+    tutarSutunu(kolon("Tutar", "Tutar", 100, true));
     kolon("Kesideci", "Keşideci", 140, true);
     kolon("HesapNo", "HesapNo", 100, true);
     kolon("CariPB", "CariPB", 50, true)->setPickList(paraBirimleri());
@@ -425,9 +421,7 @@ void TFBordroForm::bugununKurlari()
 {
     if (!Dm)
         return;
-    IslemKurUsd = Dm->KurSatisUsd;
-    IslemKurEur = Dm->KurSatisEur;
-    IslemKurGbp = Dm->KurSatisGbp;
+    islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
 }
 
 void TFBordroForm::FormClose()
@@ -801,16 +795,8 @@ void TFBordroForm::DTarihExit()
         return;
     }
     // a rate the user declines to define stays 0 and the save refuses the bordro
-    const auto oku = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    IslemKurUsd = oku("USD");
-    IslemKurEur = oku("EUR");
-    IslemKurGbp = oku("GBP");
+    const IslemKurlari k = gununKurlari(tarih);
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void TFBordroForm::CbParaBirimiCloseUp()

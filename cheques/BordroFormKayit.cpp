@@ -5,6 +5,7 @@
 
 #include "cheques/BordroKayit.h"
 #include "core/Dm.h"
+#include "finance/BelgeDamgasi.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -56,8 +57,7 @@ Bordro TFBordroForm::bordro() const
 {
     Bordro b;
     b.bordroNo = EdtBordroNo->text().trimmed().toLongLong();
-    b.id = GuidStr;
-    b.degisiklikNo = DegisiklikNo;
+    damgayiYaz(*this, b);
     b.tip = m_tur.tip;
     const auto deger = [&](const BaslikAlani& a) { return *a.edit ? alan(s(a.edit))->text().trimmed() : QString(); };
     b.geldigi = deger(m_tur.geldigi);
@@ -80,10 +80,7 @@ Bordro TFBordroForm::bordro() const
     b.devir = ChkDevirCeki->isChecked();
     b.aciklama = EdtAciklama->text();
     b.drm = cb_Drm->currentText();
-    b.linkOnMhsFisNo = Link_OnMhsFisNo;
-    b.kur1 = IslemKurUsd;
-    b.kur2 = IslemKurEur;
-    b.kur3 = IslemKurGbp;
+    islemKurlari(b.kur1, b.kur2, b.kur3);
     for (int r = 0; r < mt->rowCount(); ++r) {
         // the empty line a moving bordro opens with is no cheque, nor a line being entered without its number
         if ((*m_tur.kaynakYer && numarasiz(r)) || bekleyenNumarasiz(r))
@@ -155,15 +152,11 @@ bool TFBordroForm::KayitOku(qint64 no)
         CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
         CbTipChange();
         EdtSatis->setText(QString::number(b.shn));
-        Link_OnMhsFisNo = b.linkOnMhsFisNo;
+        damgayiOku(*this, b);
         cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
         ChkDevirCeki->setChecked(b.devir);
         flg_Devir = b.devir ? QStringLiteral("1") : QStringLiteral("0");
-        GuidStr = b.id;
-        DegisiklikNo = b.degisiklikNo;
-        IslemKurUsd = b.kur1;
-        IslemKurEur = b.kur2;
-        IslemKurGbp = b.kur3;
+        islemKurlariniYaz(b.kur1, b.kur2, b.kur3);
         OncekiCariHareket.clear();
         m_okunanSatirlar = b.satirlar;
         mt->beginUpdate();
@@ -247,18 +240,15 @@ void TFBordroForm::BtnKaydetClick()
     // the closing step of every save, after success or a handled failure
     const auto kapanis = qScopeGuard([this] { TFBaseHareket::BtnKaydetClick(); });
     Bordro b = bordro();
-    try {
-        BordroKayit(*Dm, m_tur).kaydet(b, yeni);
-    } catch (const BordroRed& r) {
-        Dialogs::showMessage(r.message());
-        odakla(r.alan());
-        return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        if (!yeni) {
+    bool basarisiz = false;
+    if (!kayitYap<BordroRed>([&] { BordroKayit(*Dm, m_tur).kaydet(b, yeni); },
+                             [this](const BordroRed& r) { odakla(r.alan()); },
+                             [&] {
+                                 mt->sort(QStringLiteral("SiraNo"));
+                                 basarisiz = true;
+                             })) {
+        // a change that failed leaves no half-changed bordro on the form
+        if (basarisiz && !yeni) {
             satirlariBosalt();
             durumaGec(QStringLiteral("Bos"));
         }
@@ -337,14 +327,8 @@ void TFBordroForm::EdtBordroNoExit(bool zorla)
     if (metin.isEmpty() || (!zorla && metin == m_okunanNo))
         return;
     m_okunanNo = metin;
-    qint64 no = 0;
-    try {
-        no = fmt::strToInt64(metin);
-    } catch (const ConvertError& e) {
-        Dialogs::showMessage(e.message());
-        return;
-    }
-    KayitOku(no);
+    if (const std::optional<qint64> no = cevrilenBelgeNo(metin))
+        KayitOku(*no);
 }
 
 void TFBordroForm::EdtBordroNoButtonClick()

@@ -1,11 +1,14 @@
 #include "finance/BelgeAlanlari.h"
 
 #include "core/Dm.h"
+#include "finance/KasaBelgesi.h"
+#include "finance/KasaBelgesiArayuz.h"
 #include "finance/ParaCevrim.h"
-#include "shell/BaseForm.h"
+#include "shell/BaseHareket.h"
 #include "shell/FormAraclari.h"
 
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
 
@@ -14,6 +17,8 @@
 #include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -79,6 +84,55 @@ std::optional<qint64> yazilanBelgeNo(const QString& metin)
         return std::nullopt;
     }
     return no;
+}
+
+GridColumn* tutarSutunu(GridColumn* c)
+{
+    c->setDisplayFormat(QStringLiteral("###,##0.00"));
+    c->setFooterSum(true);
+    return c;
+}
+
+QMenu* makbuzMenusu(QWidget* form, QToolButton* buton, const QString& matbuMetni, std::function<void()> yazdir,
+                    std::function<void()> matbu, std::function<void()> serbest)
+{
+    auto* menu = new QMenu(form);
+    menu->setObjectName(QStringLiteral("pmYazdir"));
+    QAction* m = menu->addAction(matbuMetni);
+    m->setObjectName(QStringLiteral("Matbu1"));
+    QAction* s = menu->addAction(QStringLiteral("Serbest"));
+    s->setObjectName(QStringLiteral("Serbest1"));
+    buton->setMenu(menu);
+    buton->setPopupMode(QToolButton::MenuButtonPopup);
+    connectGuarded(buton, &QToolButton::clicked, form, std::move(yazdir));
+    connectGuarded(m, &QAction::triggered, form, std::move(matbu));
+    connectGuarded(s, &QAction::triggered, form, std::move(serbest));
+    return menu;
+}
+
+void satisaBagla(QComboBox* tip, QLineEdit* satisNo, const KasaOnAyar& a, bool satisaDair)
+{
+    const bool satis = satisaDair && a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
+    tip->setCurrentIndex(satis ? 1 : 0);
+    satisNo->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
+    satisNo->setVisible(tip->currentIndex() == 1);
+}
+
+bool kasaKaydi(TFBaseHareket& form, const std::function<void()>& kaydet)
+{
+    try {
+        kaydet();
+        return true;
+    } catch (const KasaRed& r) {
+        if (r.donusumHatasi())
+            kayitHatasi({});
+        else
+            Dialogs::showMessage(r.message());
+        form.odakla(r.alan());
+    } catch (...) {
+        kayitHatasi({});
+    }
+    return false;
 }
 
 void etiketiGoster(QWidget* w, const char* etiket, const char* deger, const QString& metin)

@@ -11,6 +11,10 @@
 
 namespace talvo {
 
+class GridColumn;
+class TFBaseHareket;
+struct KasaOnAyar;
+
 inline const QString kBelgeTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 // A line edit with its object name and, when not 0, its base-form tag.
@@ -38,5 +42,21 @@ void etiketiGoster(QWidget* w, const char* etiket, const char* deger, const QStr
 // A number typed into a document's number field: nullopt when empty, and (after saying so)
 // when it is not a whole number.
 std::optional<qint64> yazilanBelgeNo(const QString& metin);
+
+// An amount column of a document's lines: two decimals and its sum under it.
+GridColumn* tutarSutunu(GridColumn* c);
+// The print button's menu "pmYazdir" of the slips: "Matbu1" (its text `matbuMetni`) and
+// "Serbest1". A click on the button runs `yazdir`, the entries `matbu` and `serbest`.
+QMenu* makbuzMenusu(QWidget* form, QToolButton* buton, const QString& matbuMetni, std::function<void()> yazdir,
+                    std::function<void()> matbu, std::function<void()> serbest);
+// The kind of a document preset for an account (`tip` "SERBEST" or "SATIŞA DAİR"): the sale's
+// when the preset says "Satis" and the document may belong to one, with its number in
+// `satisNo` (else "0"), which shows with that kind only.
+void satisaBagla(QComboBox* tip, QLineEdit* satisNo, const KasaOnAyar& a, bool satisaDair = true);
+
+// The save of a cash or card document from its form: a refusal is shown (one over a text
+// that does not convert as a failed save) and focuses the field it names; any other failure
+// as kayitYap shows it. True when `kaydet` ran through.
+bool kasaKaydi(TFBaseHareket& form, const std::function<void()>& kaydet);
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
+#include "finance/BelgeDamgasi.h"
 #include "finance/IslemKuruTanimla.h"
 #include "finance/OzelDovizCevirim.h"
 #include "platform/Dialogs.h"
@@ -53,32 +54,37 @@ TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(st
 
     EdtHareketNo = belgeEdit(ust, "EdtHareketNo");
     elips(EdtHareketNo, &TFDovizCevirim::EdtHareketNoButtonClick);
-    DTarih = belgeEdit(ust, "DTarih");
-    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = belgeEdit(ust, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    Tarih = belgeEdit(ust, "Tarih");
-    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DTarih = tarihEdit(ust, "DTarih");
+    DSaat = saatEdit(ust, "DSaat");
+    Tarih = tarihEdit(ust, "Tarih");
     EdtAciklama = belgeEdit(ust, "EdtAciklama");
     cb_Drm = belgeListe(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
 
-    EdtKaynakPortfoy = belgeEdit(ust, "EdtKaynakPortfoy", 1);
-    EdtKaynakPortfoy->setInputMask(QStringLiteral("999.99.99999;_"));
-    elips(EdtKaynakPortfoy, &TFDovizCevirim::EdtKaynakPortfoyButtonClick);
-    EdtKaynakPortfoyUnvan = belgeEdit(ust, "EdtKaynakPortfoyUnvan");
-    EdtKaynakPortfoyUnvan->setEnabled(false);
-    EdtKaynakTutar = belgeEdit(ust, "EdtKaynakTutar");
-    EdtKaynakTutar->setAlignment(Qt::AlignRight);
-    CbKaynakPB = belgeListe(ust, "CbKaynakPB", paraBirimleri());
-
-    EdtHedefPortfoy = belgeEdit(ust, "EdtHedefPortfoy", 1);
-    EdtHedefPortfoy->setInputMask(QStringLiteral("999.99.99999;_"));
-    elips(EdtHedefPortfoy, &TFDovizCevirim::EdtHedefPortfoyButtonClick);
-    EdtHedefPortfoyUnvan = belgeEdit(ust, "EdtHedefPortfoyUnvan");
-    EdtHedefPortfoyUnvan->setEnabled(false);
-    EdtHedefTutar = belgeEdit(ust, "EdtHedefTutar");
-    EdtHedefTutar->setAlignment(Qt::AlignRight);
-    CbHedefPB = belgeListe(ust, "CbHedefPB", paraBirimleri());
+    // the source and the target side, alike but for their names: the portfolio, its title,
+    // the amount and its currency, laid out over two rows from `satir`
+    const auto taraf = [&](const char* ad, int satir, void (TFDovizCevirim::*ara)(), QLineEdit*& portfoy,
+                           QLineEdit*& unvan, QLineEdit*& tutar, QComboBox*& pb) {
+        const auto adi = [ad](const char* on, const char* son) { return QByteArray(on) + ad + son; };
+        portfoy = belgeEdit(ust, adi("Edt", "Portfoy").constData(), 1);
+        portfoy->setInputMask(QStringLiteral("999.99.99999;_"));
+        elips(portfoy, ara);
+        unvan = belgeEdit(ust, adi("Edt", "PortfoyUnvan").constData());
+        unvan->setEnabled(false);
+        tutar = belgeEdit(ust, adi("Edt", "Tutar").constData());
+        tutar->setAlignment(Qt::AlignRight);
+        pb = belgeListe(ust, adi("Cb", "PB").constData(), paraBirimleri());
+        etiket(QString::fromLatin1(ad) + QStringLiteral(" Portföy"), satir, 0);
+        g->addWidget(portfoy, satir, 1);
+        g->addWidget(unvan, satir, 2, 1, 2);
+        etiket(QStringLiteral("Tutar"), satir + 1, 0);
+        g->addWidget(tutar, satir + 1, 1);
+        etiket(QStringLiteral("ParaBirimi"), satir + 1, 2);
+        g->addWidget(pb, satir + 1, 3);
+    };
+    taraf("Kaynak", 2, &TFDovizCevirim::EdtKaynakPortfoyButtonClick, EdtKaynakPortfoy, EdtKaynakPortfoyUnvan,
+          EdtKaynakTutar, CbKaynakPB);
+    taraf("Hedef", 4, &TFDovizCevirim::EdtHedefPortfoyButtonClick, EdtHedefPortfoy, EdtHedefPortfoyUnvan,
+          EdtHedefTutar, CbHedefPB);
 
     lb_YasalTutar = new QLabel(ust);
     lb_YasalTutar->setObjectName(QStringLiteral("lb_YasalTutar"));
@@ -99,20 +105,6 @@ TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(st
     g->addWidget(EdtAciklama, 1, 1, 1, 3);
     etiket(QStringLiteral("Drm"), 1, 4);
     g->addWidget(cb_Drm, 1, 5);
-    etiket(QStringLiteral("Kaynak Portföy"), 2, 0);
-    g->addWidget(EdtKaynakPortfoy, 2, 1);
-    g->addWidget(EdtKaynakPortfoyUnvan, 2, 2, 1, 2);
-    etiket(QStringLiteral("Tutar"), 3, 0);
-    g->addWidget(EdtKaynakTutar, 3, 1);
-    etiket(QStringLiteral("ParaBirimi"), 3, 2);
-    g->addWidget(CbKaynakPB, 3, 3);
-    etiket(QStringLiteral("Hedef Portföy"), 4, 0);
-    g->addWidget(EdtHedefPortfoy, 4, 1);
-    g->addWidget(EdtHedefPortfoyUnvan, 4, 2, 1, 2);
-    etiket(QStringLiteral("Tutar"), 5, 0);
-    g->addWidget(EdtHedefTutar, 5, 1);
-    etiket(QStringLiteral("ParaBirimi"), 5, 2);
-    g->addWidget(CbHedefPB, 5, 3);
     g->addWidget(lb_YasalTutar, 5, 4, 1, 2);
     etiket(QStringLiteral("PARİTE"), 6, 0);
     g->addWidget(lb_parite, 6, 1);
@@ -171,16 +163,8 @@ void TFDovizCevirim::kurlariAl(const QDate& tarih)
 {
     // each rate on its own: a declined question leaves that one 0 (the save refuses it),
     // never 1, and the others are still taken
-    const auto al = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    IslemKurUsd = al("USD");
-    IslemKurEur = al("EUR");
-    IslemKurGbp = al("GBP");
+    const IslemKurlari k = gununKurlari(tarih);
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void TFDovizCevirim::KurlariDoldur()
@@ -292,18 +276,14 @@ bool TFDovizCevirim::KayitOku(qint64 no)
         Tarih->setText(b.tarih.toString(kBelgeTarihBicimi));
         DTarih->setText(b.dTarih.toString(kBelgeTarihBicimi));
         DSaat->setText(b.dSaat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-        Link_OnMhsFisNo = b.linkOnMhsFisNo;
-        DegisiklikNo = b.degisiklikNo;
-        GuidStr = b.id;
+        damgayiOku(*this, b);
         cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
         m_hedefTutar = b.hedefTutar;
         EdtKaynakTutar->setText(fmt::formatFloat(kTutarBicimi, b.tutar));
         EdtHedefTutar->setText(fmt::formatFloat(kTutarBicimi, b.hedefTutar));
         CbKaynakPB->setCurrentIndex(CbKaynakPB->findText(b.kaynakPb));
         CbHedefPB->setCurrentIndex(CbHedefPB->findText(b.hedefPb));
-        IslemKurUsd = b.kurlar.usd;
-        IslemKurEur = b.kurlar.eur;
-        IslemKurGbp = b.kurlar.gbp;
+        islemKurlariniYaz(b.kurlar.usd, b.kurlar.eur, b.kurlar.gbp);
         KurlariDoldur();
     }
     // shown as stored: parity and TL label from the stored rates, the target as saved
@@ -356,7 +336,7 @@ DovizCevirimBelgesi TFDovizCevirim::belge() const
 {
     DovizCevirimBelgesi b;
     b.hareketNo = m_yukluNo;
-    b.id = GuidStr;
+    damgayiYaz(*this, b);
     b.kaynakHesap = EdtKaynakPortfoy->text();
     b.hedefHesap = EdtHedefPortfoy->text();
     b.tarih = tarihOku(Tarih);
@@ -369,8 +349,6 @@ DovizCevirimBelgesi TFDovizCevirim::belge() const
     b.drm = cb_Drm->currentText();
     b.aciklama = EdtAciklama->text();
     b.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
-    b.linkOnMhsFisNo = Link_OnMhsFisNo;
-    b.degisiklikNo = DegisiklikNo;
     return b;
 }
 

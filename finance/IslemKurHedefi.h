@@ -11,6 +11,19 @@ public:
     double IslemKurUsd = 0;
     double IslemKurEur = 0;
     double IslemKurGbp = 0;
+
+    void islemKurlari(double& usd, double& eur, double& gbp) const
+    {
+        usd = IslemKurUsd;
+        eur = IslemKurEur;
+        gbp = IslemKurGbp;
+    }
+    void islemKurlariniYaz(double usd, double eur, double gbp)
+    {
+        IslemKurUsd = usd;
+        IslemKurEur = eur;
+        IslemKurGbp = gbp;
+    }
 };
 
 } // namespace talvo

@@ -36,18 +36,6 @@ inline KasaOnAyar ozelliklerleTamamla(KasaOnAyar a, const QObject& form)
 class KasaBelgesiArayuz : public IslemKurHedefi {
 public:
     virtual void onAyarla(const KasaOnAyar& ayar) = 0;
-    void islemKurlari(double& usd, double& eur, double& gbp) const
-    {
-        usd = IslemKurUsd;
-        eur = IslemKurEur;
-        gbp = IslemKurGbp;
-    }
-    void islemKurlariniYaz(double usd, double eur, double gbp)
-    {
-        IslemKurUsd = usd;
-        IslemKurEur = eur;
-        IslemKurGbp = gbp;
-    }
 };
 
 } // namespace talvo

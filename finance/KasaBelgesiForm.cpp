@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
+#include "finance/BelgeDamgasi.h"
 #include "finance/IslemKuruTanimla.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -111,9 +112,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     dbgTV->addColumn(QStringLiteral("dbgTVHesapUnvan"), QStringLiteral("HesapUnvan"), QStringLiteral("Unvan"), 220)
         ->setReadOnly(true);
     dbgTV->addColumn(QStringLiteral("dbgTVAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 220);
-    GridColumn* tutar = dbgTV->addColumn(QStringLiteral("dbgTVTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 100);
-    tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
-    tutar->setFooterSum(true);
+    tutarSutunu(dbgTV->addColumn(QStringLiteral("dbgTVTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 100));
     dbgTV->addColumn(QStringLiteral("dbgTVKarsiliksiz"), QStringLiteral("Karsiliksiz"), QStringLiteral("Tür"), 90)
         ->setPickList(tur.satirTurleri);
     dbgTV->addColumn(QStringLiteral("dbgTVCariPB"), QStringLiteral("CariPB"), QStringLiteral("Cari PB"), 60)
@@ -144,18 +143,10 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     if (makbuzTuru(QString::fromLatin1(tur.sinif))) {
-        pmYazdir = new QMenu(this);
-        pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
         // the cash receipt's entry carries a trailing blank
-        QAction* matbu = pmYazdir->addAction(tur.sablonKucuk ? QStringLiteral("Matbu ") : QStringLiteral("Matbu"));
-        matbu->setObjectName(QStringLiteral("Matbu1"));
-        QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
-        serbest->setObjectName(QStringLiteral("Serbest1"));
-        BtnYazdir->setMenu(pmYazdir);
-        BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
-        connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
-        connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
-        connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+        pmYazdir = makbuzMenusu(
+            this, BtnYazdir, tur.sablonKucuk ? QStringLiteral("Matbu ") : QStringLiteral("Matbu"),
+            [this] { BtnYazdirClick(); }, [this] { Matbu1Click(); }, [this] { Serbest1Click(); });
     }
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
     connectGuarded(chbTransfer, &QCheckBox::toggled, this, [this] { chbTransferClick(); });
@@ -216,11 +207,7 @@ void TFrmKasaBelgesi::FormShow()
         if (pb.isEmpty())
             pb = CbParaBirimi->currentText();
         mt->setValue(0, QStringLiteral("CariPB"), pb);
-        const bool satis =
-            m_tur.satisaDair && a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
-        CbTip->setCurrentIndex(satis ? 1 : 0);
-        EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
-        CbTipChange();
+        satisaBagla(CbTip, EdtSatis, a, m_tur.satisaDair);
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
 }
@@ -389,7 +376,7 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
 {
     KasaBelgesi b;
     b.hareketNo = EdtKasaIslemNo->text().trimmed().toLongLong();
-    b.id = GuidStr;
+    damgayiYaz(*this, b);
     b.kasaNo = EdtKasaNo->text();
     b.tarihMetni = Tarih->text();
     b.saatMetni = DSaat->text();
@@ -400,16 +387,11 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.ht = CbTip->currentIndex();
     b.satisNo = EdtSatis->text();
     b.drm = cb_Drm->currentText();
-    b.kurUsd = IslemKurUsd;
-    b.kurEur = IslemKurEur;
-    b.kurGbp = IslemKurGbp;
+    islemKurlari(b.kurUsd, b.kurEur, b.kurGbp);
     b.transfer = chbTransfer->isChecked();
     b.cariNo = EdtcariNo->text().trimmed();
-    b.linkOnMhsFisNo = Link_OnMhsFisNo;
     b.transferFis = TransferFis;
     b.transferCari = TransferCari;
-    b.kayitForm = KayitForm;
-    b.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         KasaSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -459,21 +441,8 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     if (!dbgTV->postRow())
         return;
     KasaBelgesi b = belge();
-    try {
-        KasaBelgesiService(*Dm, m_tur).kaydet(b, yeni);
-    } catch (const KasaRed& r) {
-        if (r.donusumHatasi())
-            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), r);
-        else
-            Dialogs::showMessage(r.message());
-        odakla(r.alan());
+    if (!kasaKaydi(*this, [&] { KasaBelgesiService(*Dm, m_tur).kaydet(b, yeni); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     // the document is committed: only the reload and the settings are left
     kayitSonrasiOku(b.hareketNo, [&] {
         sessizEkle(AutoEdit);
@@ -536,14 +505,9 @@ void TFrmKasaBelgesi::btn1Click()
 
 MakbuzVerisi TFrmKasaBelgesi::makbuzVerisi() const
 {
-    MakbuzVerisi v;
-    v.belgeNo = EdtKasaIslemNo->text().trimmed().toLongLong();
-    v.tarihMetni = Tarih->text();
-    v.paraBirimi = CbParaBirimi->currentText();
-    v.drm = cb_Drm->currentText();
+    MakbuzVerisi v = makbuzBasi(EdtKasaIslemNo, Tarih, CbParaBirimi, cb_Drm, *this);
     v.kasaNo = EdtKasaNo->text().trimmed();
     v.aciklama = EdtAciklama->text();
-    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
     v.kucuk = CbSecenek->currentIndex() > 0;
     v.basliklar = {EdtKAsaUnvan->text()};
     // the grid's order: by line number

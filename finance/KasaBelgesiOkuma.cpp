@@ -6,6 +6,7 @@
 #include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
+#include "finance/BelgeDamgasi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -50,12 +51,9 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     EdtSatis->setText(b.ht == 1 ? b.satisNo : QString());
     CbTipChange();
     EdtAciklama->setText(b.aciklama);
-    Link_OnMhsFisNo = b.linkOnMhsFisNo;
     cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
-    GuidStr = b.id;
+    damgayiOku(*this, b);
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
-    KayitForm = b.kayitForm;
-    DegisiklikNo = b.degisiklikNo;
     if (!yonetim) {
         chbTransfer->setChecked(b.transfer);
         EdtcariNo->setText(b.cariNo);

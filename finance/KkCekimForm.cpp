@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
+#include "finance/BelgeDamgasi.h"
 #include "finance/IslemKuruTanimla.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -67,8 +68,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     EdttahsilHesapUnvan = belgeEdit(ust, "EdttahsilHesapUnvan");
     EdttahsilHesapUnvan->setEnabled(false);
     EdtAciklama = belgeEdit(ust, "EdtAciklama");
-    DTarih = belgeEdit(ust, "DTarih");
-    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DTarih = tarihEdit(ust, "DTarih");
     const QStringList paralar{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
     CbParaBirimi = belgeListe(ust, "CbParaBirimi", paralar);
     Cbkarsiliksiz = belgeListe(ust, "Cbkarsiliksiz",
@@ -111,9 +111,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     KKTaksit->addColumn(QStringLiteral("KKTaksitTaksitNo"), QStringLiteral("TaksitNo"), QStringLiteral("TaksitNo"), 60)
         ->setReadOnly(true);
     KKTaksit->addColumn(QStringLiteral("KKTaksitVade"), QStringLiteral("Vade"), QStringLiteral("Vade"), 100);
-    GridColumn* tutar = KKTaksit->addColumn(QStringLiteral("KKTaksitTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 100);
-    tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
-    tutar->setFooterSum(true);
+    tutarSutunu(KKTaksit->addColumn(QStringLiteral("KKTaksitTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 100));
     KKTaksit->addColumn(QStringLiteral("KKTaksitLink_CariHareketNo"), QStringLiteral("Link_CariHareketNo"),
                         QStringLiteral("Link"), 50)
         ->setVisible(false);
@@ -137,17 +135,9 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     connectGuarded(EdtTip, &QComboBox::currentIndexChanged, this, [this] { EdtTipChange(); });
     connectGuarded(BtnTaksitSihirbazi, &QPushButton::clicked, this, [this] { BtnTaksitSihirbaziClick(); });
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
-    pmYazdir = new QMenu(this);
-    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    QAction* matbu = pmYazdir->addAction(QStringLiteral("Matbu"));
-    matbu->setObjectName(QStringLiteral("Matbu1"));
-    QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
-    serbest->setObjectName(QStringLiteral("Serbest1"));
-    BtnYazdir->setMenu(pmYazdir);
-    BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
-    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
-    connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
-    connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+    pmYazdir = makbuzMenusu(
+        this, BtnYazdir, QStringLiteral("Matbu"), [this] { BtnYazdirClick(); }, [this] { Matbu1Click(); },
+        [this] { Serbest1Click(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     EdtCariNo->installEventFilter(this);
     modaGore();
@@ -193,10 +183,7 @@ void TFrmKkCekim::FormShow()
         EdtCariNo->setText(a.DefaultCariNo);
         EdtCariNoExit();
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
-        const bool satis = a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
-        EdtTip->setCurrentIndex(satis ? 1 : 0);
-        EdtSatisNo->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
-        EdtTipChange();
+        satisaBagla(EdtTip, EdtSatisNo, a);
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
 }
@@ -265,9 +252,7 @@ KkCekimBelgesi TFrmKkCekim::belge() const
     b.ht = qMax(0, EdtTip->currentIndex());
     b.satisNo = EdtSatisNo->text();
     b.drm = cb_Drm->currentText();
-    b.kurUsd = IslemKurUsd;
-    b.kurEur = IslemKurEur;
-    b.kurGbp = IslemKurGbp;
+    islemKurlari(b.kurUsd, b.kurEur, b.kurGbp);
     for (int r = 0; r < mt->rowCount(); ++r)
         b.taksitler.append({mt->value(r, QStringLiteral("TaksitNo")).toInt(), mt->value(r, QStringLiteral("Vade")).toDate(),
                             mt->value(r, QStringLiteral("Tutar")).toDouble()});
@@ -285,22 +270,8 @@ void TFrmKkCekim::BtnKaydetClick()
     if (!KKTaksit->postRow())
         return;
     KkCekimBelgesi b = belge();
-    try {
-        KkCekimService(*Dm).kaydet(b);
-    } catch (const KasaRed& r) {
-        if (r.donusumHatasi())
-            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), r);
-        else
-            Dialogs::showMessage(r.message());
-        if (QWidget* w = findChild<QWidget*>(r.alan()))
-            w->setFocus();
+    if (!kasaKaydi(*this, [&] { KkCekimService(*Dm).kaydet(b); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     kayitSonrasiOku(b.islemNo, [&] { KayitOku(b.islemNo); });
 }
 
@@ -350,10 +321,8 @@ bool TFrmKkCekim::KayitOku(qint64 no)
     cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
     EdtSatisNo->setText(b.satisNo);
     EdtTipChange();
-    Link_OnMhsFisNo = b.linkOnMhsFisNo;
-    DegisiklikNo = b.degisiklikNo;
+    damgayiOku(*this, b);
     Link_CariHareketNolar = b.linkCariHareketNo;
-    GuidStr = b.id;
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
     OncekiCariHareket.clear();
     mt->beginUpdate();
@@ -384,16 +353,8 @@ void TFrmKkCekim::EdthareketnoExit()
 {
     if (glbDurum != Ekle || !Dm)
         return;
-    const QString metin = Edthareketno->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    bool ok = false;
-    const qint64 no = metin.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
-        return;
-    }
-    KayitOku(no);
+    if (const std::optional<qint64> no = yazilanBelgeNo(Edthareketno->text()))
+        KayitOku(*no);
 }
 
 void TFrmKkCekim::EdtCariNoExit()
@@ -530,12 +491,7 @@ void TFrmKkCekim::EdtTahsilHesapNoButtonClick()
 
 MakbuzVerisi TFrmKkCekim::makbuzVerisi() const
 {
-    MakbuzVerisi v;
-    v.belgeNo = Edthareketno->text().trimmed().toLongLong();
-    v.tarihMetni = DTarih->text();
-    v.paraBirimi = CbParaBirimi->currentText();
-    v.drm = cb_Drm->currentText();
-    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
+    MakbuzVerisi v = makbuzBasi(Edthareketno, DTarih, CbParaBirimi, cb_Drm, *this);
     v.cariNo = EdtCariNo->text().trimmed();
     v.cariUnvan = EdtcariUnvan->text();
     v.cariPb = CbCariPb->currentText();

@@ -52,10 +52,8 @@ TFrmKkTahsil::TFrmKkTahsil(QWidget* parent) : TFBaseForm(parent), m_mt(std::make
     RGun = new QSpinBox(GSecenek);
     RGun->setObjectName(QStringLiteral("RGun"));
     RGun->setRange(1, 31);
-    DTarih1 = belgeEdit(GSecenek, "DTarih1");
-    DTarih1->setInputMask(QStringLiteral("99.99.9999;_"));
-    DTarih2 = belgeEdit(GSecenek, "DTarih2");
-    DTarih2->setInputMask(QStringLiteral("99.99.9999;_"));
+    DTarih1 = tarihEdit(GSecenek, "DTarih1");
+    DTarih2 = tarihEdit(GSecenek, "DTarih2");
     g->addWidget(RTarih, 0, 0);
     g->addWidget(DTarih1, 0, 1);
     g->addWidget(DTarih2, 0, 2);
@@ -66,8 +64,7 @@ TFrmKkTahsil::TFrmKkTahsil(QWidget* parent) : TFBaseForm(parent), m_mt(std::make
     g->addWidget(BtnYenile, 2, 2);
     kok->addWidget(GSecenek);
     auto* alt = new QHBoxLayout();
-    EdtTarih = belgeEdit(cxGroupBox1, "EdtTarih");
-    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtTarih = tarihEdit(cxGroupBox1, "EdtTarih");
     EdtSaat = belgeEdit(cxGroupBox1, "EdtSaat");
     EdtSaat->setReadOnly(true);
     chb_drm3 = new QCheckBox(QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"), cxGroupBox1);

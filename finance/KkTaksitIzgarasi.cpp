@@ -1,6 +1,7 @@
 #include "finance/KkTaksitIzgarasi.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -42,9 +43,7 @@ void kkTaksitIzgarasiKur(GridView& grid, MemTable& mt, bool linkli)
     kolon("HesapNo", QStringLiteral("HesapNo"), 90);
     kolon("HesapUnvan", QStringLiteral("HesapÜnvan"), 140);
     kolon("KKPortFoyNo", QStringLiteral("KKPortFoyNo"), 90);
-    GridColumn* tutar = kolon("Tutar", QStringLiteral("Tutar"), 110);
-    tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
-    tutar->setFooterSum(true);
+    GridColumn* tutar = tutarSutunu(kolon("Tutar", QStringLiteral("Tutar"), 110));
     tutar->setFooterSumPer(QStringLiteral("ParaBirimi"));   // never adds different currencies
     kolon("ParaBirimi", QStringLiteral("PB"), 45);
     kolon("Kur", QStringLiteral("Kur"), 70)->setDisplayFormat(QStringLiteral("###,##0.0000"));

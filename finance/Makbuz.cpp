@@ -9,8 +9,10 @@
 #include "platform/report/Report.h"
 #include "shell/Onizleme.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSet>
 #include <cmath>
 #include <memory>
@@ -236,6 +238,18 @@ void serbestHazirla(TDm& dm, const MakbuzTuru& tur, const MakbuzVerisi& v, TFOni
     o.Tip = QString::fromLatin1(tur.serbestSablon);
     o.HareketNo = int(v.belgeNo);
     o.CariUnvan = tur.taksitli ? v.cariUnvan : (v.satirlar.isEmpty() ? QString() : v.satirlar.last().hesapUnvan);
+}
+
+MakbuzVerisi makbuzBasi(const QLineEdit* no, const QLineEdit* tarih, const QComboBox* pb, const QComboBox* drm,
+                        const IslemKurHedefi& kurlar)
+{
+    MakbuzVerisi v;
+    v.belgeNo = no->text().trimmed().toLongLong();
+    v.tarihMetni = tarih->text();
+    v.paraBirimi = pb->currentText();
+    v.drm = drm->currentText();
+    kurlar.islemKurlari(v.kurlar.usd, v.kurlar.eur, v.kurlar.gbp);
+    return v;
 }
 
 void makbuzYazdir(TDm& dm, const MakbuzTuru& tur, const MakbuzVerisi& v, bool matbu, QWidget* parent)

@@ -4,6 +4,7 @@
 // slip, driven by a member table; the forms hand what they show. Every figure is the
 // stored document's (the slips print in browse mode only).
 #include "core/IleriBildirimler.h"
+#include "finance/IslemKurHedefi.h"
 #include "finance/ParaCevrim.h"
 
 #include <QDate>
@@ -56,6 +57,11 @@ struct MakbuzVerisi {
     QStringList basliklar;   // titles of the free-form slip (desk or bank; or account, portfolio, collection account)
     bool kucuk = false;      // the cash receipt's slip size
 };
+
+// Its head as a form shows it: the number, the date's text, the currency, the status and the
+// transaction rates.
+MakbuzVerisi makbuzBasi(const QLineEdit* no, const QLineEdit* tarih, const QComboBox* pb, const QComboBox* drm,
+                        const IslemKurHedefi& kurlar);
 
 // Fills `r` with the preprinted slip (loads the template); sets the preview's kind, number
 // and account title. A missing template or object, a failing read: throws naming it.

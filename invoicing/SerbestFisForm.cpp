@@ -2,10 +2,10 @@
 
 #include "core/Arabul.h"
 #include "core/Dm.h"
+#include "finance/BelgeDamgasi.h"
 #include "invoicing/IslemKuruAc.h"
 #include "invoicing/SerbestFisYazdir.h"
 #include "platform/Dialogs.h"
-#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -92,10 +92,8 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     EdtMahsupNoButon->setObjectName(QStringLiteral("EdtMahsupNoButon"));
     EdtMahsupNoButon->setText(QStringLiteral("..."));
     setTag(EdtMahsupNoButon, 1);
-    Tarih = adliEdit(ust, "Tarih");
-    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = adliEdit(ust, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    Tarih = tarihEdit(ust, "Tarih");
+    DSaat = saatEdit(ust, "DSaat");
     CbPb = new QComboBox(ust);
     CbPb->setObjectName(QStringLiteral("CbPb"));
     CbPb->addItems(kParaBirimleri);
@@ -253,20 +251,6 @@ void TFSerbestFisBase::onAyarla(const QString& hareketNo, const QString& cariNo,
     DefaultHareketNo = hareketNo;
     DefaultCariNo = cariNo;
     DefaultPB = pb;
-}
-
-void TFSerbestFisBase::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
-void TFSerbestFisBase::islemKurlariniYaz(double usd, double eur, double gbp)
-{
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
 }
 
 SerbestFisService TFSerbestFisBase::servis() const
@@ -442,18 +426,13 @@ MahsupFisi TFSerbestFisBase::fis() const
 {
     MahsupFisi f;
     f.hareketNo = EdtMahsupNo->text().trimmed().toLongLong();
-    f.id = GuidStr;
+    damgayiYaz(*this, f);
     f.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
     f.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     f.paraBirimi = CbPb->currentText();
     f.drm = cb_Drm->currentText();
     f.aciklama = EdtAciklama->text();
-    f.kurUsd = IslemKurUsd;
-    f.kurEur = IslemKurEur;
-    f.kurGbp = IslemKurGbp;
-    f.linkOnMhsFisNo = Link_OnMhsFisNo;
-    f.kayitForm = KayitForm;
-    f.degisiklikNo = DegisiklikNo;
+    islemKurlari(f.kurUsd, f.kurEur, f.kurGbp);
     for (int r = 0; r < mt->rowCount(); ++r) {
         MahsupSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -496,10 +475,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     DSaat->setText(saatMetni(f.saat));
     CbPb->setCurrentIndex(CbPb->findText(f.paraBirimi));
     cb_Drm->setCurrentIndex(cb_Drm->findText(f.drm));
-    Link_OnMhsFisNo = f.linkOnMhsFisNo;
-    GuidStr = f.id;
-    KayitForm = f.kayitForm;
-    DegisiklikNo = f.degisiklikNo;
+    damgayiOku(*this, f);
     islemKurlariniYaz(f.kurUsd, f.kurEur, f.kurGbp);
     OncekiCariHareket.clear();
     SonSiraNo = 0;
@@ -553,17 +529,8 @@ void TFSerbestFisBase::EdtMahsupNoExit()
 {
     if (glbDurum != Ekle)
         return;
-    const QString metin = EdtMahsupNo->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    qint64 no = 0;
-    try {
-        no = fmt::strToInt64(metin);
-    } catch (const ConvertError& e) {
-        Dialogs::showMessage(e.message());
-        return;
-    }
-    KayitOku(no);
+    if (const std::optional<qint64> no = cevrilenBelgeNo(EdtMahsupNo->text()))
+        KayitOku(*no);
 }
 
 void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()

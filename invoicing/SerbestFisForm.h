@@ -14,7 +14,7 @@ namespace talvo {
 
 // What other screens may do with an open journal voucher (found through the registry):
 // preset it before it is shown, read and set its transaction rates.
-class MahsupFisiArayuz : public IslemKurlari {
+class MahsupFisiArayuz : public IslemKurAlanlari {
 public:
     virtual void onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb) = 0;
 };
@@ -40,7 +40,6 @@ public:
     MemTable* mt = nullptr;
 
     // state
-    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket;
     int SonSiraNo = 0;
     int KayitForm = 0;
@@ -51,8 +50,6 @@ public:
 
     // MahsupFisiArayuz
     void onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb) override;
-    void islemKurlari(double& usd, double& eur, double& gbp) const override;
-    void islemKurlariniYaz(double usd, double eur, double gbp) override;
 
     // handlers
     void BtnEkleClick() override;

@@ -20,9 +20,7 @@ namespace talvo {
 TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
     : TFFinansRaporDialog(QLatin1String(tur.bolum), parent), m_tur(tur)
 {
-    setObjectName(QLatin1String(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QLatin1String(tur.sinif).mid(1), tur.baslik, tur.formNo);
     BilancoService::alanlar(mt);
     BtnExcel = excelDugmesi();
     FiltreAlanlari& a = alanlar();
@@ -103,22 +101,18 @@ QString TFBilancoDialog::yerlesikSablon() const
         {"SonrakiDonem", "Bakiye", 30, true},
     };
     const report::ListeSablonu liste = report::listeSablonu(kolonlar);
-    return QStringLiteral(
-               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"8\">"
-               "<band type=\"reportTitle\" height=\"14\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
-               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%1</text>"
-               "<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text></band>"
-               "<band type=\"pageHeader\" height=\"6\">%2</band>"
-               "<band type=\"groupHeader\" condition=\"frxDBDataset1.ParaBirimi\" height=\"6\">"
-               "<text name=\"GrupPB\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#FF0000\">"
-               "[frxDBDataset1.ParaBirimi]</text></band>"
-               "<band type=\"groupHeader\" condition=\"frxDBDataset1.AP\" height=\"6\">"
-               "<text name=\"GrupAP\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#0000FF\">"
-               "[frxDBDataset1.AP]</text></band>"
-               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%3</band>"
-               "<band type=\"pageFooter\" height=\"6\"><text name=\"Sayfa\" left=\"170\" top=\"0\" width=\"20\" height=\"5\" "
-               "align=\"right\">[Page]</text></band></page></report>")
-        .arg(QString::fromUtf8(m_tur.rapor), liste.basliklar, liste.satir);
+    return dikeyListeSablonu(
+        8, 14, QString::fromUtf8(m_tur.rapor), kKurEksikMetni, liste.basliklar,
+        QStringLiteral("<band type=\"groupHeader\" condition=\"frxDBDataset1.ParaBirimi\" height=\"6\">"
+                       "<text name=\"GrupPB\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#FF0000\">"
+                       "[frxDBDataset1.ParaBirimi]</text></band>"
+                       "<band type=\"groupHeader\" condition=\"frxDBDataset1.AP\" height=\"6\">"
+                       "<text name=\"GrupAP\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#0000FF\">"
+                       "[frxDBDataset1.AP]</text></band>"
+                       "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%1</band>"
+                       "<band type=\"pageFooter\" height=\"6\"><text name=\"Sayfa\" left=\"170\" top=\"0\" width=\"20\" height=\"5\" "
+                       "align=\"right\">[Page]</text></band>")
+            .arg(liste.satir));
 }
 
 } // namespace talvo

@@ -485,4 +485,15 @@ void TFFinansIzgaraEkrani::BtnExcelClick()
     TFOnizleme::dosyaAcici()(raporKitabiYaz(*k, Dm->VeriYolu + kitapAdi() + QStringLiteral(".xlsx")));
 }
 
+QString dikeyListeSablonu(int yaziBoyu, int yukseklik, const QString& baslik, const QString& baslikEki,
+                          const QString& basliklar, const QString& govde)
+{
+    return QStringLiteral(
+               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"%1\">"
+               "<band type=\"reportTitle\" height=\"%2\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
+               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%3</text>%4</band>"
+               "<band type=\"pageHeader\" height=\"6\">%5</band>%6</page></report>")
+        .arg(QString::number(yaziBoyu), QString::number(yukseklik), baslik, baslikEki, basliklar, govde);
+}
+
 } // namespace talvo

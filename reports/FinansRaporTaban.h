@@ -201,4 +201,13 @@ private:
     QString m_izgaraAdi;
 };
 
+// The built-in layout of a portrait list: the A4 page in `yaziBoyu` points, the title band of
+// `yukseklik` mm (the centred title, then the band's other texts `baslikEki`), the column heads
+// on every page, then `govde`, the screen's own bands.
+QString dikeyListeSablonu(int yaziBoyu, int yukseklik, const QString& baslik, const QString& baslikEki,
+                          const QString& basliklar, const QString& govde);
+// The title band's note of the rates a conversion was missing, under the title on the left.
+inline const QString kKurEksikMetni =
+    QStringLiteral("<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text>");
+
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "shell/BaseForm.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
@@ -133,6 +134,13 @@ double bugununKuru(TDm& dm, const QString& pb)
     } catch (const Abort&) {
         return 0;   // declined: what needs it stays empty and is counted
     }
+}
+
+void ekranKimligi(TFBaseForm& ekran, const QString& ad, const char* baslik, int formNo)
+{
+    ekran.setObjectName(ad);
+    ekran.setWindowTitle(QString::fromUtf8(baslik));
+    ekran.Tag = formNo;
 }
 
 QString yetkiYokMetni(const char* ad)

@@ -19,6 +19,7 @@
 namespace talvo {
 
 class SqlQuery;
+class TFBaseForm;
 
 inline const QStringList kDortParaBirimi{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                          QStringLiteral("GBP")};
@@ -79,6 +80,8 @@ bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo);
 // The same; with `tekOrnek` false a new one opens beside an open one.
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrnek);
 QString yetkiYokMetni(const char* ad);
+// A report screen's name, caption (UTF-8) and form number, as its member table gives them.
+void ekranKimligi(TFBaseForm& ekran, const QString& ad, const char* baslik, int formNo);
 
 // The date group of the grid screens and the position screens.
 struct TarihAraligi {

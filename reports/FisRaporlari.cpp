@@ -36,15 +36,11 @@ QList<TDm::CheckItem> isaretler(const CheckCombo* c)
 // The page around a list: the title with the print date, the heads on every page.
 QString sayfa(const QString& baslik, const QString& basliklar, const QString& govde)
 {
-    return QStringLiteral(
-               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
-               "<band type=\"reportTitle\" height=\"16\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
-               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%1</text>"
-               "<text name=\"Zaman\" left=\"130\" top=\"8\" width=\"60\" height=\"5\" align=\"right\">[Date]</text>"
-               "%4</band>"
-               "<band type=\"pageHeader\" height=\"6\">%2</band>%3</page></report>")
-        .arg(baslik, basliklar, govde,
-             QStringLiteral("<text name=\"FiltreMemo\" left=\"0\" top=\"8\" width=\"125\" height=\"8\" wrap=\"true\"></text>"));
+    return dikeyListeSablonu(
+        7, 16, baslik,
+        QStringLiteral("<text name=\"Zaman\" left=\"130\" top=\"8\" width=\"60\" height=\"5\" align=\"right\">[Date]</text>"
+                       "<text name=\"FiltreMemo\" left=\"0\" top=\"8\" width=\"125\" height=\"8\" wrap=\"true\"></text>"),
+        basliklar, govde);
 }
 
 } // namespace
@@ -55,9 +51,7 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
                                    const QStringList& basliklar, QWidget* parent)
     : TFFinansRaporDialog(QLatin1String(bolum), parent), m_bolum(QLatin1String(bolum)), m_sinif(QLatin1String(formAdi))
 {
-    setObjectName(m_sinif.mid(1));
-    setWindowTitle(QString::fromUtf8(baslik));
-    Tag = formNo;
+    ekranKimligi(*this, m_sinif.mid(1), baslik, formNo);
     hafiza().eksikteKoru = false;   // a first opening shows "Hepsi" and nothing ticked
 
     BtnExcel = excelDugmesi();

@@ -19,9 +19,7 @@ namespace talvo {
 TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
     : TFFinansRaporDialog(QString::fromLatin1(tur.bolum), parent), m_tur(tur)
 {
-    setObjectName(QString::fromLatin1(tur.formAdi));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QString::fromLatin1(tur.formAdi), tur.baslik, tur.formNo);
     KasaRaporService::alanlar(mt);
     FiltreAlanlari& a = alanlar();
 
@@ -96,24 +94,22 @@ QString TFKasaBankaRapor::yerlesikSablon() const
         {"Tutar", "Tutar", 22, true},          {"DPB", "DParaBirimi", 10, false},  {"DTutar", "DTutar", 22, true},
     };
     const report::ListeSablonu liste = report::listeSablonu(kolonlar);
-    return QStringLiteral(
-               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
-               "<band type=\"reportTitle\" height=\"16\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
-               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%1</text>"
-               "<text name=\"Zaman\" left=\"130\" top=\"8\" width=\"60\" height=\"5\" align=\"right\">[Date]</text>"
-               "<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text></band>"
-               "<band type=\"pageHeader\" height=\"6\">%2</band>"
-               "<band type=\"groupHeader\" condition=\"frxDBDataset1.KasaUnvan\" height=\"6\">"
-               "<text name=\"GrupBaslik\" left=\"0\" top=\"0\" width=\"190\" height=\"5\" bold=\"true\">"
-               "[frxDBDataset1.KasaUnvan]  [frxDBDataset1.KasaNo]</text></band>"
-               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%3</band>"
-               "<band type=\"groupFooter\" height=\"6\"><text name=\"HesapToplam\" left=\"0\" top=\"0\" width=\"60\" "
-               "height=\"5\" bold=\"true\">HESAP TOPLAM</text>%4</band>"
-               "<band type=\"reportSummary\" name=\"GenelToplamBandi\" height=\"6\" visible=\"false\">"
-               "<text name=\"GenelToplam\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>%5"
-               "</band></page></report>")
-        .arg(QString::fromUtf8(m_tur.raporBasligi), liste.basliklar, liste.satir, liste.toplamlar(QStringLiteral("Hesap")),
-             liste.toplamlar(QStringLiteral("Genel")));
+    return dikeyListeSablonu(
+        7, 16, QString::fromUtf8(m_tur.raporBasligi),
+        QStringLiteral("<text name=\"Zaman\" left=\"130\" top=\"8\" width=\"60\" height=\"5\" align=\"right\">[Date]</text>")
+            + kKurEksikMetni,
+        liste.basliklar,
+        QStringLiteral(
+            "<band type=\"groupHeader\" condition=\"frxDBDataset1.KasaUnvan\" height=\"6\">"
+            "<text name=\"GrupBaslik\" left=\"0\" top=\"0\" width=\"190\" height=\"5\" bold=\"true\">"
+            "[frxDBDataset1.KasaUnvan]  [frxDBDataset1.KasaNo]</text></band>"
+            "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%1</band>"
+            "<band type=\"groupFooter\" height=\"6\"><text name=\"HesapToplam\" left=\"0\" top=\"0\" width=\"60\" "
+            "height=\"5\" bold=\"true\">HESAP TOPLAM</text>%2</band>"
+            "<band type=\"reportSummary\" name=\"GenelToplamBandi\" height=\"6\" visible=\"false\">"
+            "<text name=\"GenelToplam\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>%3"
+            "</band>")
+            .arg(liste.satir, liste.toplamlar(QStringLiteral("Hesap")), liste.toplamlar(QStringLiteral("Genel"))));
 }
 
 } // namespace talvo

@@ -140,15 +140,11 @@ QString TFKullaniciIslemleri::yerlesikSablon() const
         {"Cari No", "CariNo", 34, false},       {"DepoKod", "DepoKod", 30, false},
     };
     const report::ListeSablonu liste = report::listeSablonu(kolonlar);
-    return QStringLiteral(
-               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
-               "<band type=\"reportTitle\" height=\"12\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
-               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">KULLANICI İŞLEMLERİ</text></band>"
-               "<band type=\"pageHeader\" height=\"6\">%1</band>"
-               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%2</band>"
-               "<band type=\"pageFooter\" height=\"6\"><text name=\"Sayfa\" left=\"150\" top=\"0\" width=\"40\" "
-               "height=\"5\" align=\"right\">[Page#]</text></band></page></report>")
-        .arg(liste.basliklar, liste.satir);
+    return dikeyListeSablonu(7, 12, QStringLiteral("KULLANICI İŞLEMLERİ"), QString(), liste.basliklar,
+                             QStringLiteral("<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%1</band>"
+                                            "<band type=\"pageFooter\" height=\"6\"><text name=\"Sayfa\" left=\"150\" "
+                                            "top=\"0\" width=\"40\" height=\"5\" align=\"right\">[Page#]</text></band>")
+                                 .arg(liste.satir));
 }
 
 } // namespace talvo

@@ -52,9 +52,7 @@ QList<std::pair<QString, QString>> ayni(const QStringList& l)
 
 TFOzelCekSenetEkrani::TFOzelCekSenetEkrani(const PortfoyTuru& tur, QWidget* parent) : TFBaseRaporDialog(parent), m_tur(tur)
 {
-    setObjectName(QString::fromLatin1(tur.formAdi));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QString::fromLatin1(tur.formAdi), tur.baslik, tur.formNo);
     resize(1200, 680);
     BtnYazdir->setText(QStringLiteral("GÖSTER"));
     BtnDuzenle->setText(QStringLiteral("YAZDIR"));

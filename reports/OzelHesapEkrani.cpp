@@ -52,9 +52,7 @@ QString tutarMetni(double v)
 
 TFOzelHesapEkrani::TFOzelHesapEkrani(const OzelHesapTuru& tur, QWidget* parent) : TFBaseRaporDialog(parent), m_tur(tur)
 {
-    setObjectName(QString::fromLatin1(tur.formAdi));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    ekranKimligi(*this, QString::fromLatin1(tur.formAdi), tur.baslik, tur.formNo);
     resize(1000, 680);
     BtnYazdir->setText(QStringLiteral("GÖSTER"));
     BtnDuzenle->setText(QStringLiteral("YAZDIR"));

@@ -70,30 +70,26 @@ QString TFSenetDurum::yerlesikSablon() const
         {"DTutar", "DTutar", 20, true},
     };
     const report::ListeSablonu liste = report::listeSablonu(kolonlar);
-    return QStringLiteral(
-               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
-               "<band type=\"reportTitle\" height=\"14\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
-               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">SENET DURUM</text>"
-               "<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text></band>"
-               "<band type=\"pageHeader\" height=\"6\">%1</band>"
-               "<band type=\"groupHeader\" condition=\"frxDBDataset1.SonYerHesapNo\" height=\"6\">"
-               "<text name=\"GrupBaslik\" left=\"0\" top=\"0\" width=\"190\" height=\"5\" bold=\"true\">"
-               "Son Yer Hesap No : [frxDBDataset1.SonYerHesapNo]  [frxDBDataset1.SonYerHesapUnvan]</text></band>"
-               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%2</band>"
-               "<band type=\"groupFooter\" height=\"6\">"
-               "<text name=\"GrupVade\" left=\"80\" top=\"0\" width=\"36\" height=\"5\" bold=\"true\">[frxDBDataset1.GrupOrtVade]</text>"
-               "<text name=\"GrupTutar\" left=\"100\" top=\"0\" width=\"52\" height=\"5\" align=\"right\" bold=\"true\">"
-               "[frxDBDataset1.GrupTutar]</text>"
-               "<text name=\"GrupDTutar\" left=\"160\" top=\"0\" width=\"28\" height=\"5\" align=\"right\" bold=\"true\">"
-               "[frxDBDataset1.GrupDTutar]</text></band>"
-               "<band type=\"reportSummary\" height=\"6\">"
-               "<text name=\"Genel\" left=\"0\" top=\"0\" width=\"40\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>"
-               "<text name=\"GenelVade\" left=\"80\" top=\"0\" width=\"36\" height=\"5\" bold=\"true\">[GenelOrtVade]</text>"
-               "<text name=\"GenelTutar\" left=\"100\" top=\"0\" width=\"52\" height=\"5\" align=\"right\" bold=\"true\">"
-               "[GenelTutar]</text>"
-               "<text name=\"GenelDTutar\" left=\"160\" top=\"0\" width=\"28\" height=\"5\" align=\"right\" bold=\"true\">"
-               "[GenelDTutar]</text></band></page></report>")
-        .arg(liste.basliklar, liste.satir);
+    return dikeyListeSablonu(
+        7, 14, QStringLiteral("SENET DURUM"), kKurEksikMetni, liste.basliklar,
+        QStringLiteral("<band type=\"groupHeader\" condition=\"frxDBDataset1.SonYerHesapNo\" height=\"6\">"
+                       "<text name=\"GrupBaslik\" left=\"0\" top=\"0\" width=\"190\" height=\"5\" bold=\"true\">"
+                       "Son Yer Hesap No : [frxDBDataset1.SonYerHesapNo]  [frxDBDataset1.SonYerHesapUnvan]</text></band>"
+                       "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%1</band>"
+                       "<band type=\"groupFooter\" height=\"6\">"
+                       "<text name=\"GrupVade\" left=\"80\" top=\"0\" width=\"36\" height=\"5\" bold=\"true\">[frxDBDataset1.GrupOrtVade]</text>"
+                       "<text name=\"GrupTutar\" left=\"100\" top=\"0\" width=\"52\" height=\"5\" align=\"right\" bold=\"true\">"
+                       "[frxDBDataset1.GrupTutar]</text>"
+                       "<text name=\"GrupDTutar\" left=\"160\" top=\"0\" width=\"28\" height=\"5\" align=\"right\" bold=\"true\">"
+                       "[frxDBDataset1.GrupDTutar]</text></band>"
+                       "<band type=\"reportSummary\" height=\"6\">"
+                       "<text name=\"Genel\" left=\"0\" top=\"0\" width=\"40\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>"
+                       "<text name=\"GenelVade\" left=\"80\" top=\"0\" width=\"36\" height=\"5\" bold=\"true\">[GenelOrtVade]</text>"
+                       "<text name=\"GenelTutar\" left=\"100\" top=\"0\" width=\"52\" height=\"5\" align=\"right\" bold=\"true\">"
+                       "[GenelTutar]</text>"
+                       "<text name=\"GenelDTutar\" left=\"160\" top=\"0\" width=\"28\" height=\"5\" align=\"right\" bold=\"true\">"
+                       "[GenelDTutar]</text></band>")
+            .arg(liste.satir));
 }
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "shell/FormAraclari.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/LookupButton.h"
 #include "shell/AdliDenetim.h"
@@ -235,6 +236,19 @@ QString aramaMetni(const QLineEdit* e)
 QString saatMetni(const QTime& t)
 {
     return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+std::optional<qint64> cevrilenBelgeNo(const QString& metin)
+{
+    const QString m = metin.trimmed();
+    if (m.isEmpty())
+        return std::nullopt;
+    try {
+        return fmt::strToInt64(m);
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
+    }
+    return std::nullopt;
 }
 
 bool silmeOnaylandi()

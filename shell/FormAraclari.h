@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QBoxLayout;
 class QTime;
@@ -114,6 +115,9 @@ bool satirliKayit(Form& form, Satirlar& satirlar, const std::function<void()>& i
 // "Excel Dosyası": the workbook picked (by `secici` where a test sets one) into `alan`; true
 // when one was picked.
 bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici);
+// A number typed into a document's number field, read as any typed whole number: nullopt
+// when empty, and (after the conversion's own message) when it is none.
+std::optional<qint64> cevrilenBelgeNo(const QString& metin);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 // The line a pick from a lookup is written into: the grid's current line, or a new one when
