@@ -5,7 +5,6 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 
 #include <QHash>
@@ -392,7 +391,7 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
                 return k < 0;
         return false;
     });
-    satirlariEkle(mt, degerler);
+    mt.appendRows(degerler);
     return sonuc;
 }
 

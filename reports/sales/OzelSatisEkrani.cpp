@@ -9,7 +9,6 @@
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
 #include "reports/FinansRaporu.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "reports/sales/FaturaTaslak.h"
@@ -164,7 +163,7 @@ void OzelSatisService::listele(const QDate& ilk, const QDate& son, const QString
         if (devam && (satirlar.size() & 1023) == 0 && !devam(int(satirlar.size()), 0))
             throw Abort();
     }
-    satirlariEkle(mt, satirlar);
+    mt.appendRows(satirlar);
 }
 
 RaporKitabi OzelSatisService::kitap(const MemTable& mt, bool paraHakki)
