@@ -6,6 +6,7 @@
 #include "platform/MemTableFields.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace talvo {
 
@@ -34,27 +35,27 @@ bool CariEkstreService::topla(const CariEkstreFiltre& f, const QString& bicim, M
     const auto devirler = m_filtre.devirler(m_dm.DbBaglanti, f);
 
     const SqlKosul k = m_filtre.kosul(f, true);
-    QString sql;
-    if (!ikinci) {
-        sql = QStringLiteral("select carino, cast(aciklama as varchar(500)), tarih, karsiliksiz, drm, "
-                             "cast(coalesce(borc, 0) as double precision), cast(coalesce(alacak, 0) as double precision), "
-                             "cast(coalesce(dborc_%1, 0) as double precision), cast(coalesce(dalacak_%1, 0) as double precision), "
-                             "parabirimi, origintablo, originid from om_hr_carihareket where silindi = 0%2")
-                  .arg(sn, k.sql);
+    // the second layout: one row per document with its amounts summed
+    const QString tutar = ikinci ? QStringLiteral("cast(sum(coalesce(%1, 0)) as double precision)")
+                                 : QStringLiteral("cast(coalesce(%1, 0) as double precision)");
+    QStringList tutarlar;
+    for (const QString& alan : {QStringLiteral("borc"), QStringLiteral("alacak"), QStringLiteral("dborc_") + sn,
+                                QStringLiteral("dalacak_") + sn})
+        tutarlar << tutar.arg(alan);
+    QString sql = QStringLiteral("select carino, %1, tarih, karsiliksiz, %2, %3, parabirimi, origintablo, originid "
+                                 "from om_hr_carihareket where silindi = 0%4")
+                      .arg(ikinci ? QStringLiteral("cast(originid as varchar(50)) || ' nolu ' || "
+                                                   "cast(origintablo as varchar(50))")
+                                  : QStringLiteral("cast(aciklama as varchar(500))"),
+                           ikinci ? QStringLiteral("cast('2' as varchar(1))") : QStringLiteral("drm"),
+                           tutarlar.join(QStringLiteral(", ")), k.sql);
+    if (!ikinci)
         sql += devirli ? QStringLiteral(" order by carino, tarih, hareketno")
                        : QStringLiteral(" order by carino, tarih, saat, hareketno, origintablo, originid");
-    } else {
-        sql = QStringLiteral("select carino, cast(originid as varchar(50)) || ' nolu ' || cast(origintablo as varchar(50)), "
-                             "tarih, karsiliksiz, cast('2' as varchar(1)), cast(sum(coalesce(borc, 0)) as double precision), "
-                             "cast(sum(coalesce(alacak, 0)) as double precision), "
-                             "cast(sum(coalesce(dborc_%1, 0)) as double precision), "
-                             "cast(sum(coalesce(dalacak_%1, 0)) as double precision), parabirimi, origintablo, originid "
-                             "from om_hr_carihareket where silindi = 0%2 "
-                             "group by carino, karsiliksiz, parabirimi, tarih, origintablo, originid")
-                  .arg(sn, k.sql);
-        sql += devirli ? QStringLiteral(" order by carino, tarih, origintablo, originid")
-                       : QStringLiteral(" order by carino, karsiliksiz, parabirimi, tarih, origintablo, originid");
-    }
+    else
+        sql += QStringLiteral(" group by carino, karsiliksiz, parabirimi, tarih, origintablo, originid") +
+               (devirli ? QStringLiteral(" order by carino, tarih, origintablo, originid")
+                        : QStringLiteral(" order by carino, karsiliksiz, parabirimi, tarih, origintablo, originid"));
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(k.params).exec();
 

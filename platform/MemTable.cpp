@@ -457,13 +457,21 @@ void MemTable::endUpdate()
     }
 }
 
-void MemTable::replaceRows(const QList<QVariantList>& rows)
+void MemTable::appendRows(const QList<QVariantList>& rows)
 {
     beginUpdate();
     const auto ende = qScopeGuard([this] { endUpdate(); });
-    clear();
     for (const QVariantList& r : rows)
         appendRow(r);
+}
+
+void MemTable::replaceRows(const QList<QVariantList>& rows)
+{
+    // the clear inside the batch, so the views see one reset and never the empty table
+    beginUpdate();
+    const auto ende = qScopeGuard([this] { endUpdate(); });
+    clear();
+    appendRows(rows);
 }
 
 void MemTable::changed()

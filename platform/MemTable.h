@@ -109,6 +109,9 @@ public:
     // sends one tableReset() when anything changed. Use it around loops that add many rows.
     void beginUpdate();
     void endUpdate();
+    // `rows` (values in field order) after the last row, with one tableReset(); a row that does
+    // not fit throws and still ends the batch.
+    void appendRows(const QList<QVariantList>& rows);
     // The rows replaced by `rows` (values in field order), with one tableReset().
     void replaceRows(const QList<QVariantList>& rows);
 

@@ -151,6 +151,18 @@ TEST(MemTableTest, SignalsDescribeEachChangeAndBatchesSendOneReset)
     EXPECT_THROW(t.replaceRows({{QStringLiteral("Z")}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}), Error);
     t.appendRow({QStringLiteral("W")});
     EXPECT_EQ(*log, (QStringList{"reset", "inserted 1-1"})) << "a row that does not fit ends the batch too";
+
+    log->clear();
+    t.appendRows({{QStringLiteral("V")}, {QStringLiteral("U")}});
+    EXPECT_EQ(column(t, QStringLiteral("Kod")), (QStringList{"Z", "W", "V", "U"})) << "the old rows stay in front";
+    EXPECT_EQ(*log, (QStringList{"reset"}));
+    log->clear();
+    t.appendRows({});
+    EXPECT_TRUE(log->isEmpty()) << "no rows, no reset";
+    EXPECT_THROW(t.appendRows({{QStringLiteral("T")}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}), Error);
+    t.appendRow({QStringLiteral("S")});
+    EXPECT_EQ(*log, (QStringList{"reset", "inserted 5-5"})) << "a row that does not fit ends the batch too";
+    EXPECT_EQ(t.rowCount(), 6) << "the rows before the one that did not fit are kept";
 }
 
 TEST(MemTableTest, LocateComparesLikeTheFieldsValues)

@@ -6,7 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "reports/FinansRaporu.h"
+#include "platform/MemTableFields.h"
 #include "reports/sales/ModelAnalizService.h"
 
 #include <QDate>
@@ -20,9 +20,10 @@ namespace talvo {
 
 namespace {
 
-const QMetaType kMetin(QMetaType::QString), kSayi(QMetaType::Double), kTam(QMetaType::Int),
-    kTarihSaat(QMetaType::QDateTime), kSaat(QMetaType::QTime);
-const QString kTutar = QStringLiteral("###,##0.00"), kKur = QStringLiteral("###,##0.0000");
+constexpr auto kMetin = QMetaType::QString, kSayi = QMetaType::Double, kTam = QMetaType::Int,
+               kTarihSaat = QMetaType::QDateTime, kSaat = QMetaType::QTime;
+const char* const kTutar = "###,##0.00";
+const char* const kKur = "###,##0.0000";
 
 double sayi(const QVariant& v)
 {
@@ -107,22 +108,12 @@ CariAnalizService::Kart CariAnalizService::kart(const QString& cariNo)
 void CariAnalizService::ekstreAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    mt.addField(QStringLiteral("Tarih"), kTarihSaat, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("Saat"), kSaat);
-    mt.addField(QStringLiteral("Drm"), kMetin);
-    mt.addField(QStringLiteral("Aciklama"), kMetin);
-    mt.addField(QStringLiteral("Kur"), kSayi, kKur);
-    mt.addField(QStringLiteral("Vade"), kTarihSaat);
-    mt.addField(QStringLiteral("PB"), kMetin);
-    for (const char* f : {"Borc", "Alacak", "DBorc", "DAlacak", "Fark", "Bakiye"})
-        mt.addField(QString::fromLatin1(f), kSayi, kTutar);
-    mt.addField(QStringLiteral("OriginTablo"), kMetin);
-    mt.addField(QStringLiteral("OriginId"), kMetin);
-    mt.addField(QStringLiteral("Kur1"), kSayi, kKur);
-    mt.addField(QStringLiteral("Kur2"), kSayi, kKur);
-    mt.addField(QStringLiteral("OriginTip"), kMetin);
-    mt.addField(QStringLiteral("Kur3"), kSayi, kKur);
-    mt.addField(QStringLiteral("RecId"), kTam);
+    addFields(mt, {{"Tarih", kTarihSaat, "dd.mm.yyyy"}, {"Saat", kSaat}, {"Drm", kMetin}, {"Aciklama", kMetin},
+                   {"Kur", kSayi, kKur}, {"Vade", kTarihSaat}, {"PB", kMetin}, {"Borc", kSayi, kTutar},
+                   {"Alacak", kSayi, kTutar}, {"DBorc", kSayi, kTutar}, {"DAlacak", kSayi, kTutar},
+                   {"Fark", kSayi, kTutar}, {"Bakiye", kSayi, kTutar}, {"OriginTablo", kMetin}, {"OriginId", kMetin},
+                   {"Kur1", kSayi, kKur}, {"Kur2", kSayi, kKur}, {"OriginTip", kMetin}, {"Kur3", kSayi, kKur},
+                   {"RecId", kTam}});
 }
 
 void CariAnalizService::ekstre(const QString& cariNo, const QString& pb, MemTable& mt)
@@ -174,11 +165,8 @@ void CariAnalizService::kumBakiye(MemTable& mt, const QList<int>& sira)
 void CariAnalizService::modelAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    mt.addField(QStringLiteral("ModelKod"), kMetin);
-    mt.addField(QStringLiteral("ModelUnvan"), kMetin);
-    for (const char* f : {"SatisMiktar", "IadeMiktar", "Bf", "Tutar"})
-        mt.addField(QString::fromLatin1(f), kSayi, kTutar);
-    mt.addField(QStringLiteral("Rpt"), kTam);
+    addFields(mt, {{"ModelKod", kMetin}, {"ModelUnvan", kMetin}, {"SatisMiktar", kSayi, kTutar},
+                   {"IadeMiktar", kSayi, kTutar}, {"Bf", kSayi, kTutar}, {"Tutar", kSayi, kTutar}, {"Rpt", kTam}});
 }
 
 QList<CariAnalizService::ModelSatiri> CariAnalizService::modelSatirlari(const QString& cariNo, const QString& pb,
@@ -225,10 +213,8 @@ void CariAnalizService::modeller(const QString& cariNo, const QString& pb, MemTa
 void CariAnalizService::ozetAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    mt.addField(QStringLiteral("Unvan"), kMetin);
-    for (const char* f : {"Borc", "Alacak", "Bakiye"})
-        mt.addField(QString::fromLatin1(f), kSayi, kTutar);
-    mt.addField(QStringLiteral("Vade"), kMetin);
+    addFields(mt, {{"Unvan", kMetin}, {"Borc", kSayi, kTutar}, {"Alacak", kSayi, kTutar}, {"Bakiye", kSayi, kTutar},
+                   {"Vade", kMetin}});
 }
 
 void CariAnalizService::ozet(const QString& cariNo, const QString& pb, MemTable& mt)
@@ -265,10 +251,8 @@ void CariAnalizService::ozet(const QString& cariNo, const QString& pb, MemTable&
 void CariAnalizService::ayAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    mt.addField(QStringLiteral("Unvan"), kMetin);
-    for (const char* f : {"Miktar", "Bf", "Tutar"})
-        mt.addField(QString::fromLatin1(f), kSayi, kTutar);
-    mt.addField(QStringLiteral("SiraNo"), kTam);
+    addFields(mt, {{"Unvan", kMetin}, {"Miktar", kSayi, kTutar}, {"Bf", kSayi, kTutar}, {"Tutar", kSayi, kTutar},
+                   {"SiraNo", kTam}});
 }
 
 void CariAnalizService::aylar(const QString& cariNo, const QString& pb, MemTable& mt)
@@ -304,20 +288,9 @@ const QHash<QString, CariAnalizService::AlisMaliyeti>& CariAnalizService::alisMa
 {
     if (m_alis)
         return *m_alis;
-    const DokumKurSecimi kur = dokumKurSecimi(m_dm, QStringLiteral("D.ParaBirimi"), QStringLiteral("D.Tarih"),
-                                              QStringLiteral("D.kur"), QStringLiteral("TL"));
     // the model analysis's purchase cost, every model at once: one pass over the receipts
     // where a look-up per model would read the movement view once each
-    const QString sql =
-        QStringLiteral("select a.modelkod, sum(iif(a.kur is null, 0, a.girenmiktar)) as girenmiktar, %1 as girentutar, "
-                       "%2 as eksik from (select sk.modelkod, d.girenmiktar, (d.birimfiyat + d.birimfiyat2) * "
-                       "d.girenmiktar as tutar, %3 as kur from sss_v_stokekstre d join sss_kr_stokkart sk on "
-                       "sk.stokkod = d.stokkod where d.tabloadi = 'MG' and d.girenmiktar <> 0 and "
-                       "d.birimfiyat + d.birimfiyat2 <> 0) a group by a.modelkod")
-            .arg(dokumToplami(QStringLiteral("a.tutar"), QStringLiteral("a.kur")), dokumEksigi(QStringLiteral("a.kur")),
-                 kur.sql);
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.bindAll(kur.params).exec();
+    SqlQuery q = ModelAnalizService(m_dm).alisMaliyetleri(QStringLiteral("modelkod"));
     QHash<QString, AlisMaliyeti> h;
     while (q.next()) {
         const double miktar = sayi(q.value(QStringLiteral("girenmiktar")));

@@ -5,7 +5,6 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 
 #include <QHash>
@@ -155,6 +154,29 @@ Birim birim(double miktar, const std::optional<double>& tutar, const std::option
     else
         b.oran.reset();
     return b;
+}
+
+// The columns of one level, the two groups' or the row's own: quantity, sales, cost and profit
+// with their unit figures.
+struct Seviye {
+    Alan miktar, tutar, bf, mTutar, mBf, kTutar, kBf, kOran;
+};
+const Seviye kGrup1 = {GrupMiktar1, GrupTutar1, GrupBF1, MGrupTutar1, MGrupBF1, KGrupTutar1, KGrupBF1, KGrupOran1};
+const Seviye kGrup2 = {GrupMiktar2, GrupTutar2, GrupBF2, MGrupTutar2, MGrupBF2, KGrupTutar2, KGrupBF2, KGrupOran2};
+const Seviye kDetay = {DetMiktar, DetTutar, DetBF, MDetTutar, MDetBF, KDetTutar, KDetBF, KDetOran};
+
+void seviyeYaz(QVariantList& v, const Seviye& s, double miktar, const std::optional<double>& tutar,
+               const std::optional<double>& maliyet)
+{
+    const Birim b = birim(miktar, tutar, maliyet);
+    v[s.miktar] = miktar;
+    v[s.tutar] = hucre(tutar);
+    v[s.bf] = hucre(b.satis);
+    v[s.mTutar] = hucre(maliyet);
+    v[s.mBf] = hucre(b.maliyet);
+    v[s.kTutar] = hucre(fark(tutar, maliyet));
+    v[s.kBf] = hucre(b.kar);
+    v[s.kOran] = hucre(b.oran);
 }
 
 int karsilastir(const QVariant& a, const QVariant& b)
@@ -348,39 +370,16 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
     degerler.reserve(satirlar.size());
     for (const Satir& r : std::as_const(satirlar)) {
         const Toplam g1 = toplam1.value(r.no1), g2 = toplam2.value({r.no1, r.no2});
-        const Birim d = birim(r.miktar, r.tutar, r.maliyet);
-        const Birim b1 = birim(g1.miktar, g1.tutar, g1.maliyet), b2 = birim(g2.miktar, g2.tutar, g2.maliyet);
         QVariantList v(AlanSayisi);
-        v[GrupMiktar1] = g1.miktar;
-        v[GrupMiktar2] = g2.miktar;
         v[GrupNo1] = r.no1;
         v[GrupUnvan1] = r.unvan1;
         v[GrupNo2] = r.no2;
         v[GrupUnvan2] = r.unvan2;
         v[DetNo] = r.detNo;
         v[DetUnvan] = r.detUnvan;
-        v[DetMiktar] = r.miktar;
-        v[DetTutar] = hucre(r.tutar);
-        v[GrupTutar1] = g1.tutar;
-        v[GrupTutar2] = g2.tutar;
-        v[GrupBF1] = hucre(b1.satis);
-        v[GrupBF2] = hucre(b2.satis);
-        v[DetBF] = hucre(d.satis);
-        v[MDetTutar] = hucre(r.maliyet);
-        v[MGrupTutar1] = g1.maliyet;
-        v[MGrupTutar2] = g2.maliyet;
-        v[MDetBF] = hucre(d.maliyet);
-        v[MGrupBF1] = hucre(b1.maliyet);
-        v[MGrupBF2] = hucre(b2.maliyet);
-        v[KDetTutar] = hucre(fark(r.tutar, r.maliyet));
-        v[KGrupTutar1] = g1.tutar - g1.maliyet;
-        v[KGrupTutar2] = g2.tutar - g2.maliyet;
-        v[KDetBF] = hucre(d.kar);
-        v[KGrupBF1] = hucre(b1.kar);
-        v[KGrupBF2] = hucre(b2.kar);
-        v[KGrupOran1] = hucre(b1.oran);
-        v[KGrupOran2] = hucre(b2.oran);
-        v[KDetOran] = hucre(d.oran);
+        seviyeYaz(v, kGrup1, g1.miktar, g1.tutar, g1.maliyet);
+        seviyeYaz(v, kGrup2, g2.miktar, g2.tutar, g2.maliyet);
+        seviyeYaz(v, kDetay, r.miktar, r.tutar, r.maliyet);
         degerler << v;
     }
 
@@ -392,7 +391,7 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
                 return k < 0;
         return false;
     });
-    satirlariEkle(mt, degerler);
+    mt.appendRows(degerler);
     return sonuc;
 }
 

@@ -72,7 +72,8 @@ double ModelAnalizService::GetStokDurum(const QString& modelKod)
                                        modelParam(modelKod)));
 }
 
-ModelAnalizService::AlisMaliyeti ModelAnalizService::ortalamaAlisMaliyeti(const QString& modelKod)
+SqlQuery ModelAnalizService::alisMaliyetleri(const QString& grup, const QString& kosul, const QVariantMap& params,
+                                             const QString& sira)
 {
     const DokumKurSecimi kur =
         dokumKurSecimi(m_dm, QStringLiteral("D.ParaBirimi"), QStringLiteral("D.Tarih"), QStringLiteral("D.kur"),
@@ -80,15 +81,22 @@ ModelAnalizService::AlisMaliyeti ModelAnalizService::ortalamaAlisMaliyeti(const 
     // only priced goods receipts: returns, count surpluses, transfers and production receipts
     // are no purchase price
     const QString sql =
-        QStringLiteral("select a.resim, sum(iif(a.kur is null, 0, a.girenmiktar)) as girenmiktar, %1 as girentutar, "
-                       "%2 as eksik from (select sk.resim, d.girenmiktar, (d.birimfiyat + d.birimfiyat2) * d.girenmiktar "
+        QStringLiteral("select a.%4, sum(iif(a.kur is null, 0, a.girenmiktar)) as girenmiktar, %1 as girentutar, "
+                       "%2 as eksik from (select sk.%4, d.girenmiktar, (d.birimfiyat + d.birimfiyat2) * d.girenmiktar "
                        "as tutar, %3 as kur from sss_v_stokekstre d join sss_kr_stokkart sk on sk.stokkod = d.stokkod "
-                       "where d.tabloadi = 'MG' and d.girenmiktar <> 0 and d.birimfiyat + d.birimfiyat2 <> 0 and "
-                       "sk.modelkod = :modelkod) a group by a.resim order by a.resim")
+                       "where d.tabloadi = 'MG' and d.girenmiktar <> 0 and d.birimfiyat + d.birimfiyat2 <> 0%5) a "
+                       "group by a.%4%6")
             .arg(dokumToplami(QStringLiteral("a.tutar"), QStringLiteral("a.kur")), dokumEksigi(QStringLiteral("a.kur")),
-                 kur.sql);
+                 kur.sql, grup, kosul, sira);
     SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.bindAll(kur.params).bindAll(modelParam(modelKod)).exec();
+    q.bindAll(kur.params).bindAll(params).exec();
+    return q;
+}
+
+ModelAnalizService::AlisMaliyeti ModelAnalizService::ortalamaAlisMaliyeti(const QString& modelKod)
+{
+    SqlQuery q = alisMaliyetleri(QStringLiteral("resim"), QStringLiteral(" and sk.modelkod = :modelkod"),
+                                 modelParam(modelKod), QStringLiteral(" order by a.resim"));
     AlisMaliyeti m;
     if (q.next()) {
         m.resim = q.str(QStringLiteral("resim"));

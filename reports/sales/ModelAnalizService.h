@@ -54,6 +54,11 @@ public:
         int kurEksik = 0;
     };
     AlisMaliyeti ortalamaAlisMaliyeti(const QString& modelKod);
+    // The reading behind that cost, grouped by the stock card column `grup` over the receipts
+    // `kosul` (" and …", its parameters in `params`) leaves, run: grup, girenmiktar (the lines
+    // with a factor), girentutar and eksik; `sira` orders the groups.
+    SqlQuery alisMaliyetleri(const QString& grup, const QString& kosul = {}, const QVariantMap& params = {},
+                             const QString& sira = {});
     // The model card's pre-cost in TL (with `stokKarti` the stock card's, `modelKod` then the
     // stock code): a USD or EUR part of 0 needs no rate; nothing when a needed rate is missing
     // (counted in kurEksik); 0 for a missing card.

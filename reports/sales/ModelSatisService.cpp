@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 
 #include <QHash>
 
@@ -10,8 +11,7 @@ namespace talvo {
 
 namespace {
 
-const QMetaType kMetin(QMetaType::QString), kSayi(QMetaType::Double), kTam(QMetaType::Int);
-const QString kSatisBicimi = QStringLiteral("###,##0.00");
+const QMetaType kMetin(QMetaType::QString), kSayi(QMetaType::Double);
 const QString kSevkVeIade = QStringLiteral(" d.tabloadi in ('SV', 'SI')");
 
 double sayi(const QVariant& v)
@@ -24,13 +24,10 @@ double sayi(const QVariant& v)
 void ModelSatisService::musteriAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    mt.addField(QStringLiteral("CariNo"), kMetin);
-    mt.addField(QStringLiteral("CariUnvan"), kMetin);
-    mt.addField(QStringLiteral("SatisMiktar"), kSayi, kSatisBicimi);
-    mt.addField(QStringLiteral("IadeMiktar"), kSayi, kSatisBicimi);
-    mt.addField(QStringLiteral("Bf"), kSayi, kSatisBicimi);
-    mt.addField(QStringLiteral("Tutar"), kSayi, kSatisBicimi);
-    mt.addField(QStringLiteral("Rpt"), kTam);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double;
+    const char* const bicim = "###,##0.00";
+    addFields(mt, {{"CariNo", S}, {"CariUnvan", S}, {"SatisMiktar", D, bicim}, {"IadeMiktar", D, bicim},
+                   {"Bf", D, bicim}, {"Tutar", D, bicim}, {"Rpt", QMetaType::Int}});
 }
 
 void ModelSatisService::musteriler(const ModelAnalizFiltresi& f, MemTable& mt)

@@ -14,7 +14,6 @@
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "reports/RaporIzgarasi.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -322,7 +321,7 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
     if (top.cikan > 0)
         sonuc.ortBf = top.tutar / top.cikan;
     sonuc.eksik = eksikSayisi;
-    satirlariEkle(mt, degerler);
+    mt.appendRows(degerler);
     return sonuc;
 }
 

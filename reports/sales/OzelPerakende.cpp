@@ -7,7 +7,6 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "reports/RaporIzgarasi.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -286,10 +285,10 @@ void OzelPerakendeService::listele(const QDate& ilk, const QDate& son, const Tab
         }
     }
 
-    satirlariEkle(t.ana, satirlar);
-    satirlariEkle(t.kk, kartSatirlari);
-    satirlariEkle(t.nakit, nakitSatirlari);
-    satirlariEkle(t.model, modelSatirlari);
+    t.ana.appendRows(satirlar);
+    t.kk.appendRows(kartSatirlari);
+    t.nakit.appendRows(nakitSatirlari);
+    t.model.appendRows(modelSatirlari);
 }
 
 // ---- the screen -----------------------------------------------------------------------------

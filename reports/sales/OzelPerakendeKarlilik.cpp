@@ -13,7 +13,6 @@
 #include "reports/RaporCercevesi.h"
 #include "reports/RaporDugmeleri.h"
 #include "reports/RaporIzgarasi.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -201,7 +200,7 @@ OzelPerakendeKarlilikService::Sonuc OzelPerakendeKarlilikService::listele(const 
     sonuc.satisKdv = toplam("alacaktutartl", "391");
     sonuc.masraf = toplam("borctutartl", "770");
 
-    satirlariEkle(mt, degerler);
+    mt.appendRows(degerler);
     return sonuc;
 }
 

@@ -9,10 +9,10 @@
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
 #include "reports/FinansRaporu.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "reports/sales/FaturaTaslak.h"
+#include "reports/sales/KitapSatiri.h"
 #include "reports/sales/ModelAnalizTaban.h"
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "shell/GridYazdir.h"
@@ -164,7 +164,7 @@ void OzelSatisService::listele(const QDate& ilk, const QDate& son, const QString
         if (devam && (satirlar.size() & 1023) == 0 && !devam(int(satirlar.size()), 0))
             throw Abort();
     }
-    satirlariEkle(mt, satirlar);
+    mt.appendRows(satirlar);
 }
 
 RaporKitabi OzelSatisService::kitap(const MemTable& mt, bool paraHakki)
@@ -211,16 +211,11 @@ RaporKitabi OzelSatisService::kitap(const MemTable& mt, bool paraHakki)
     for (int r = 0; r < mt.rowCount(); ++r)
         satirlar[mt.value(r, sira).toInt()] = r;
     for (int r : satirlar) {
-        QVariantList v;
-        for (qsizetype c = 0; c < alanlar.size(); ++c) {
-            const QVariant d = mt.value(r, alanlar[c]);
-            if (!sutunlar[c].sayi)
-                v << d.toString();
-            else if (sutunlar[c].para && !paraHakki)
-                v << QVariant();
-            else
-                v << (d.isNull() ? 0.0 : d.toDouble());   // a missing number is 0
-        }
+        QVariantList v = kitapSatiri(k, mt, r, alanlar);
+        // without the money right the amounts stay empty
+        for (qsizetype c = 0; c < alanlar.size(); ++c)
+            if (sutunlar[c].para && !paraHakki)
+                v[c] = QVariant();
         k.satirlar << v;
     }
     return k;

@@ -14,7 +14,6 @@
 #include "reports/FinansRaporu.h"
 #include "reports/RaporDugmeleri.h"
 #include "reports/RaporIzgarasi.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -214,7 +213,7 @@ int OzelSatisKarlilikService::listele(const SatisKarlilikAyari& a, MemTable& mt,
         if (devam && !devam(int(i + 1), int(satirlar.size())))
             throw Abort();
     }
-    satirlariEkle(mt, degerler);
+    mt.appendRows(degerler);
     return eksikSayisi;
 }
 

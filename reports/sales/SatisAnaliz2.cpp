@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "reports/sales/AnalizSecici.h"
+#include "reports/sales/KitapSatiri.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
@@ -145,14 +146,11 @@ RaporKitabi SatisAnaliz2Service::kitap(const MemTable& mt)
         k.sutunlar << RaporKitabi::Sutun{QString::fromUtf8(s.baslik), T::Sayi, s.tamSayi ? tam : ondalik};
     k.toplamlar = true;
     k.toplamSutunlari = {1, 2, 3, 4, 9};
-    for (int r = 0; r < mt.rowCount(); ++r) {
-        QVariantList v{mt.value(r, QStringLiteral("Zaman")).toString()};
-        for (const auto& s : sutunlar) {
-            const QVariant d = mt.value(r, QLatin1String(s.alan));
-            v << (d.isNull() ? 0.0 : d.toDouble());
-        }
-        k.satirlar << v;
-    }
+    QList<int> alanlar{mt.fieldIndex(QStringLiteral("Zaman"))};
+    for (const auto& s : sutunlar)
+        alanlar << mt.fieldIndex(QLatin1String(s.alan));
+    for (int r = 0; r < mt.rowCount(); ++r)
+        k.satirlar << kitapSatiri(k, mt, r, alanlar);
     return k;
 }
 

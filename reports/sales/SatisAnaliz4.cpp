@@ -8,6 +8,7 @@
 #include "reports/RaporCercevesi.h"
 #include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
+#include "reports/sales/KitapSatiri.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
@@ -152,12 +153,10 @@ RaporKitabi SatisAnaliz4Service::kitap(const MemTable& mt)
                   {QStringLiteral("Sonuç Adet Pay %"), T::Sayi, genel}};
     k.toplamlar = true;
     k.toplamSutunlari = {1, 2, 3, 4, 5};
-    for (int r = 0; r < mt.rowCount(); ++r) {
-        QVariantList v{mt.value(r, 0).toString()};
-        for (int c = 1; c < 9; ++c)
-            v << (mt.value(r, c).isNull() ? 0.0 : mt.value(r, c).toDouble());   // a missing number is 0
-        k.satirlar << v;
-    }
+    // the table's first nine fields are the sheet's columns
+    const QList<int> alanlar{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (int r = 0; r < mt.rowCount(); ++r)
+        k.satirlar << kitapSatiri(k, mt, r, alanlar);
     return k;
 }
 

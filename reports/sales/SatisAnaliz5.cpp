@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
+#include "reports/sales/KitapSatiri.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporDialog.h"
@@ -172,24 +173,9 @@ RaporKitabi SatisAnaliz5Service::kitap(const MemTable& mt)
     }
     k.toplamlar = true;
     k.toplamSutunlari = {3, 4, 5, 6, 7, 8, 9};
-    for (int r = 0; r < mt.rowCount(); ++r) {
-        QVariantList v;
-        for (int c = 0; c < alanlar.size(); ++c) {
-            const QVariant d = mt.value(r, alanlar[c]);
-            switch (k.sutunlar[c].tur) {
-            case T::Metin:
-                v << d.toString();
-                break;
-            case T::Sayi:
-                v << (d.isNull() ? 0.0 : d.toDouble());   // a missing number is 0
-                break;
-            case T::Tarih:
-                v << (d.isNull() ? QVariant() : QVariant(d.toDateTime().date()));   // no sale: an empty cell
-                break;
-            }
-        }
-        k.satirlar << v;
-    }
+    // no sale: an empty last-sale cell
+    for (int r = 0; r < mt.rowCount(); ++r)
+        k.satirlar << kitapSatiri(k, mt, r, alanlar);
     return k;
 }
 

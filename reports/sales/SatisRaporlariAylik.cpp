@@ -10,6 +10,7 @@
 #include "reports/RaporCercevesi.h"
 #include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
+#include "reports/sales/KitapSatiri.h"
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
@@ -195,17 +196,12 @@ RaporKitabi SatisRaporlariAylikService::kitap(const MemTable& mt, Tip tip)
         }
         return false;
     });
-    for (int r : sira) {
-        QVariantList v;
-        for (int c = 0; c < mt.fieldCount(); ++c) {
-            const QVariant d = mt.value(r, c);
-            if (k.sutunlar[c].tur == T::Metin)
-                v << d.toString();
-            else
-                v << (d.isNull() ? 0.0 : d.toDouble());   // an empty month is 0
-        }
-        k.satirlar << v;
-    }
+    // the fields in their order, an empty month 0
+    QList<int> alanlar;
+    for (int c = 0; c < mt.fieldCount(); ++c)
+        alanlar << c;
+    for (int r : sira)
+        k.satirlar << kitapSatiri(k, mt, r, alanlar);
     return k;
 }
 

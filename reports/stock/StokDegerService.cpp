@@ -4,7 +4,6 @@
 #include "core/SqlText.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
-#include "reports/TabloSatirlari.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -325,7 +324,7 @@ bool StokDegerService::topla(const StokDegerSecimi& s, MemTable& mt, double& ort
                                  q.value(5).toString(),
                                  q.value(6).toString()};
     }
-    satirlariEkle(mt, satirlar);
+    mt.appendRows(satirlar);
     return true;
 }
 
