@@ -1,5 +1,6 @@
 #include "store_terminal/SatisEkranlari.h"
 
+#include "core/AlanAdi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -38,10 +39,7 @@ namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 // The differences of the two screens, in one place.
 const SatisEkraniAyari kAyarlar[] = {

@@ -1,5 +1,6 @@
 #include "store_terminal/SatisFisi.h"
 
+#include "core/AlanAdi.h"
 #include "core/SiparisTakip.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -18,10 +19,7 @@ namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "store_terminal/SatisFiyatListesi.h"
 
+#include "core/AlanAdi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -18,10 +19,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* a)
-{
-    return QLatin1String(a);
-}
+constexpr auto S = talvo::alanAdi;
 
 QString satirSql(SatisEkrani ekran)
 {
