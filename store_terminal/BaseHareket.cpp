@@ -51,6 +51,12 @@ QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag)
     return e;
 }
 
+void belgeAlanlari(QWidget* ust, std::initializer_list<BelgeAlani> alanlar)
+{
+    for (const BelgeAlani& a : alanlar)
+        *a.alan = belgeAlani(ust, a.ad);
+}
+
 QAction* belgeAraDugmesi(QLineEdit* e, const char* ad)
 {
     QAction* a = talvo::addLookupButton(e);

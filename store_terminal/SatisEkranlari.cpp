@@ -151,11 +151,11 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     CbParaBirimi = new QComboBox(baslikKutusu);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtAciklama = belgeAlani(baslikKutusu, "EdtAciklama");
-    EdtDepoKod = belgeAlani(baslikKutusu, "EdtDepoKod");
-    EdtCariNo = belgeAlani(baslikKutusu, "EdtCariNo");
-    EdtCariUnvan = belgeAlani(baslikKutusu, "EdtCariUnvan");
-    EdtMT = belgeAlani(baslikKutusu, "EdtMT");
+    belgeAlanlari(baslikKutusu, {{&EdtAciklama, "EdtAciklama"},
+                                 {&EdtDepoKod, "EdtDepoKod"},
+                                 {&EdtCariNo, "EdtCariNo"},
+                                 {&EdtCariUnvan, "EdtCariUnvan"},
+                                 {&EdtMT, "EdtMT"}});
     if (m_ayar.satisAlanlari) {
         cbUlke = new QComboBox(baslikKutusu);
         cbUlke->setObjectName(QStringLiteral("cbUlke"));
