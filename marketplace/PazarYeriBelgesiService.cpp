@@ -2,42 +2,12 @@
 
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
-#include "core/KolonHaritasi.h"
+#include "sales/SatisBaslikKolonlari.h"
 #include "sales/SatisPara.h"
 
 namespace talvo {
 
 namespace {
-
-// The columns of the stored document as the form loads them.
-using B = PazarYeriBelgesi;
-constexpr Kolon<B> kBaslikKolonlari[] = {
-    {"id", &B::id},
-    {"carino", &B::cariNo},
-    {"depokod", &B::depoKod},
-    {"magaza_kod", &B::magazaKod},
-    {"musteritemsilci", &B::musteriTemsilci},
-    {"aciklama", &B::aciklama, KolonBicimi::Ham},
-    {"parabirimi", &B::paraBirimi},
-    {"tarih", &B::tarih},
-    {"saat", &B::saat},
-    {"kur1", &B::kur1},
-    {"kur2", &B::kur2},
-    {"kur3", &B::kur3},
-    {"ulke", &B::ulke},
-    {"link_faturasistemno", &B::linkFatura},
-    {"syskullanici", &B::sysKullanici},
-    {"fb_musteri", &B::fbMusteri},
-    {"fb_yetkili", &B::fbYetkili},
-    {"fb_vergino", &B::fbVergiNo},
-    {"fb_vergidairesi", &B::fbVergiDairesi},
-    {"fb_tel", &B::fbTel},
-    {"fb_semt", &B::fbSemt},
-    {"fb_il", &B::fbIl},
-    {"fb_ulke", &B::fbUlke},
-    {"fb_adres", &B::fbAdres, KolonBicimi::Ham},
-    {"degisiklikno", &B::degisiklikNo},
-};
 
 using S = PazarYeriSatiri;
 constexpr Kolon<S> kSatirKolonlari[] = {
@@ -70,7 +40,8 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
         return std::nullopt;
     PazarYeriBelgesi b;
     b.hareketNo = hareketNo;
-    kolonlariOku<B>(q, b, kBaslikKolonlari);
+    // the despatch's header columns: the marketplace sale stores them alike
+    kolonlariOku<PazarYeriBelgesi>(q, b, kSatisBaslikKolonlari<PazarYeriBelgesi>);
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
