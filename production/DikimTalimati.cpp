@@ -1,7 +1,9 @@
 #include "production/DikimTalimati.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/Sorgu.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -33,8 +35,6 @@
 namespace talvo {
 
 namespace {
-
-const QString kTarih = QStringLiteral("dd.MM.yyyy");
 
 QPlainTextEdit* memo(QWidget* parent, const char* name)
 {
@@ -200,7 +200,7 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     mtAsorti = m_mtAsorti.get();
     mtAsorti->addField(QStringLiteral("No"), QMetaType(QMetaType::Int));
     mtAsorti->addField(QStringLiteral("Beden"));
-    mtAsorti->addField(QStringLiteral("Adet"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mtAsorti->addField(QStringLiteral("Adet"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     dbgAsorti = new GridView(cxGroupBox2, QStringLiteral("dbgAsorti"));
     dbgAsorti->addColumn(QStringLiteral("dbgAsortiNo"), QStringLiteral("No"), QStringLiteral("No"), 40);
     dbgAsorti->addColumn(QStringLiteral("dbgAsortiBeden"), QStringLiteral("Beden"), QStringLiteral("ASORTI"), 100);
@@ -284,7 +284,7 @@ void TFDikimTalimati::BtnEkleClick()
     if (m_grafik.isEmpty())
         m_grafik = QList<double>(DikimTalimatiService::grafikKolonlari().size(), 0.0);
     Edthareketno->setText(Dm->HareketNoOku(DikimTalimatiService::kSayac));
-    const QString bugun = TDm::GetSqlDate().toString(kTarih);
+    const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     for (QLineEdit* e : {EdtTarih, EdtSipTarih, EdtTerTarih})
         e->setText(bugun);
     EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
@@ -293,7 +293,7 @@ void TFDikimTalimati::BtnEkleClick()
     EdtTedarikci->setFocus();
     EdtYikama->setText(YikTal);
     EdtAsorti->setText(m_asorKal);
-    EdtGramaj->setText(fmt::formatFloat(QStringLiteral("###,##0.00"), TGr));
+    EdtGramaj->setText(fmt::formatFloat(bicim::kIkiHane, TGr));
     mtVaryant->clear();
     dbgVaryantEnter();
     const QStringList olculer = servis().olcuAdlari(CinsKod);
@@ -334,14 +334,14 @@ void TFDikimTalimati::KayitOku(const QString& Kart_no)
     if (!b)
         return;
     Edthareketno->setText(QString::number(no));
-    EdtTarih->setText(b->tarih.toString(kTarih));
-    EdtSaat->setText(b->saat.toString(QStringLiteral("HH:mm:ss")));
+    EdtTarih->setText(b->tarih.toString(bicim::kTarih));
+    EdtSaat->setText(b->saat.toString(bicim::kSaat));
     EdtModelKod->setText(b->modelKod);
     for (const auto& [kolon, w] : metinAlanlari())
         metinYaz(w, b->metinler.value(kolon).toString());
     EdtFasonFiyati->setText(b->fasonFiyati);
-    EdtSipTarih->setText(b->sipTarih.toString(kTarih));
-    EdtTerTarih->setText(b->terTarih.toString(kTarih));
+    EdtSipTarih->setText(b->sipTarih.toString(bicim::kTarih));
+    EdtTerTarih->setText(b->terTarih.toString(bicim::kTarih));
     m_grafik = b->grafik;
     const QString asorkal = b->metinler.value(QStringLiteral("asorkal")).toString().trimmed();
     const QString yiktal = b->metinler.value(QStringLiteral("yiktal")).toString().trimmed();
@@ -388,10 +388,10 @@ void TFDikimTalimati::BtnKaydetClick()
     const bool yeni = glbDurum == Ekle;
     DikimKaydi k;
     DikimBasligi& b = k.baslik;
-    b.tarih = QDate::fromString(EdtTarih->text().trimmed(), kTarih);
-    b.saat = QTime::fromString(EdtSaat->text().trimmed(), QStringLiteral("HH:mm:ss"));
-    b.sipTarih = QDate::fromString(EdtSipTarih->text().trimmed(), kTarih);
-    b.terTarih = QDate::fromString(EdtTerTarih->text().trimmed(), kTarih);
+    b.tarih = QDate::fromString(EdtTarih->text().trimmed(), bicim::kTarih);
+    b.saat = QTime::fromString(EdtSaat->text().trimmed(), bicim::kSaat);
+    b.sipTarih = QDate::fromString(EdtSipTarih->text().trimmed(), bicim::kTarih);
+    b.terTarih = QDate::fromString(EdtTerTarih->text().trimmed(), bicim::kTarih);
     b.modelKod = ModelKod;
     b.cinsKod = CinsKod;
     for (const auto& [kolon, w] : metinAlanlari())
@@ -618,9 +618,9 @@ void TFDikimTalimati::BtnCopyClick()
         mtVaryant->appendRow(QVariantList{v.no, v.varyant, true});
     mtVaryant->endUpdate();
     // this model's own stored assortment amounts
-    SqlQuery q = Dm->DbBaglanti.query(
-        QStringLiteral("Select beden, adet From sss_kr_dikimasorti Where cinskod=:c and modelkod=:m"));
-    q.bind(QStringLiteral("c"), CinsKod).bind(QStringLiteral("m"), ModelKod).exec();
+    SqlQuery q = sorgula(Dm->DbBaglanti,
+                         QStringLiteral("Select beden, adet From sss_kr_dikimasorti Where cinskod=:c and modelkod=:m"),
+                         {{QStringLiteral("c"), CinsKod}, {QStringLiteral("m"), ModelKod}});
     while (q.next()) {
         const int r = mtAsorti->locate(QStringLiteral("Beden"), q.value(0).toString());
         if (r >= 0)

@@ -1,6 +1,8 @@
 #include "production/DikimTalimatiService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -56,8 +58,7 @@ QStringList DikimTalimatiService::olcuAdlari(const QString& cins)
 QList<DikimBeden> DikimTalimatiService::bedenListesi(const QString& sql, const QVariantMap& binds)
 {
     QList<DikimBeden> out;
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.bindAll(binds).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, sql, binds);
     while (q.next())
         out << DikimBeden{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
     return out;
@@ -86,8 +87,8 @@ QStringList DikimTalimatiService::varyantAdlari(const QString& cins)
 
 std::optional<DikimBasligi> DikimTalimatiService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_kr_dikim Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From tek_kr_dikim Where hareketno=:no"),
+                         {{QStringLiteral("no"), no}});
     if (!q.next())
         return std::nullopt;
     DikimBasligi b;
@@ -100,7 +101,7 @@ std::optional<DikimBasligi> DikimTalimatiService::oku(qint64 no)
     b.cinsKod = q.str(QStringLiteral("cinskod")).trimmed();
     for (const QString& k : metinKolonlari())
         b.metinler.insert(k, q.value(k).isNull() ? QString() : q.str(k));
-    b.fasonFiyati = fmt::formatFloat(QStringLiteral("###,##0.00"), q.value(QStringLiteral("fasonfiyati")).toDouble());
+    b.fasonFiyati = fmt::formatFloat(bicim::kIkiHane, q.value(QStringLiteral("fasonfiyati")).toDouble());
     for (const QString& k : grafikKolonlari())
         b.grafik << q.value(k).toDouble();
     return b;
@@ -116,9 +117,10 @@ QStringList DikimTalimatiService::secilenOlculer(qint64 no, const QString& cins,
 QList<DikimVaryant> DikimTalimatiService::varyantlar(qint64 no, const QString& cins, const QString& model)
 {
     QList<DikimVaryant> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select sirano, varyant From sss_kr_dikimvaryant Where %1 Order By sirano").arg(kSahip));
-    q.bindAll(sahip(no, cins, model)).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select sirano, varyant From sss_kr_dikimvaryant Where %1 Order By sirano").arg(kSahip),
+                sahip(no, cins, model));
     while (q.next())
         out << DikimVaryant{q.value(0).toInt(), q.value(1).toString()};
     return out;
@@ -134,9 +136,9 @@ QList<DikimBeden> DikimTalimatiService::asorti(qint64 no, const QString& cins, c
 QList<qint64> DikimTalimatiService::numaralar(const QString& model)
 {
     QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select hareketno From tek_kr_dikim Where modelkod=:m Order By hareketno"));
-    q.bind(QStringLiteral("m"), model).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select hareketno From tek_kr_dikim Where modelkod=:m Order By hareketno"),
+                         {{QStringLiteral("m"), model}});
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
@@ -242,24 +244,25 @@ DikimKopyasi DikimTalimatiService::kopyala(const QString& kaynakModel, const QSt
                                            const QStringList& olcuListesi)
 {
     DikimKopyasi out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_kr_dikim Where modelkod=:m"));
-    q.bind(QStringLiteral("m"), kaynakModel).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From tek_kr_dikim Where modelkod=:m"),
+                         {{QStringLiteral("m"), kaynakModel}});
     if (!q.next())
         return out;
     out.bulundu = true;
     for (const char* c : {"sezon", "yikamatalimati", "aciklama", "dikimtalimati", "kumascinsi", "makno", "gramaj",
                           "dakika", "dikimorder", "adet", "numune", "iplik", "askilik"})
         out.metinler.insert(QLatin1String(c), q.value(QLatin1String(c)).toString());
-    out.fasonFiyati = fmt::formatFloat(QStringLiteral("###,##0.00"), q.value(QStringLiteral("fasonfiyati")).toDouble());
+    out.fasonFiyati = fmt::formatFloat(bicim::kIkiHane, q.value(QStringLiteral("fasonfiyati")).toDouble());
 
     QStringList kaynakOlculer;
-    SqlQuery o = m_dm.DbBaglanti.query(QStringLiteral("Select olcu From sss_kr_dikimolcu Where modelkod=:m"));
-    o.bind(QStringLiteral("m"), kaynakModel).exec();
+    SqlQuery o = sorgula(m_dm.DbBaglanti, QStringLiteral("Select olcu From sss_kr_dikimolcu Where modelkod=:m"),
+                         {{QStringLiteral("m"), kaynakModel}});
     while (o.next())
         kaynakOlculer << o.value(0).toString();
-    SqlQuery v = m_dm.DbBaglanti.query(
-        QStringLiteral("Select sirano, varyant From sss_kr_dikimvaryant Where modelkod=:m Order By sirano"));
-    v.bind(QStringLiteral("m"), kaynakModel).exec();
+    SqlQuery v =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select sirano, varyant From sss_kr_dikimvaryant Where modelkod=:m Order By sirano"),
+                {{QStringLiteral("m"), kaynakModel}});
     while (v.next())
         out.varyantlar << DikimVaryant{v.value(0).toInt(), v.value(1).toString()};
 
@@ -299,8 +302,8 @@ DikimKopyasi DikimTalimatiService::kopyala(const QString& kaynakModel, const QSt
 
 QString DikimTalimatiService::FillYikamatal(const QString& kalip)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select simge From urt_kr_kalipyikamatal Where kalipkod=:k"));
-    q.bind(QStringLiteral("k"), kalip).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select simge From urt_kr_kalipyikamatal Where kalipkod=:k"),
+                         {{QStringLiteral("k"), kalip}});
     QString simge;
     while (q.next())
         simge = q.value(0).toString();
@@ -309,10 +312,12 @@ QString DikimTalimatiService::FillYikamatal(const QString& kalip)
 
 void DikimTalimatiService::dikimVerisi(qint64 no, MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select d.*, m.unvan modelunvan, m.ok1, m.ok2, m.ok3, m.ok4, m.ok5 From tek_kr_dikim d Left Join "
-                       "sss_kr_modelkart m On m.modelkod=d.modelkod Where d.hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral(
+                    "Select d.*, m.unvan modelunvan, m.ok1, m.ok2, m.ok3, m.ok4, m.ok5 From tek_kr_dikim d Left Join "
+                    "sss_kr_modelkart m On m.modelkod=d.modelkod Where d.hareketno=:no"),
+                {{QStringLiteral("no"), no}});
     out.loadFrom(q);
 }
 

@@ -2,6 +2,7 @@
 // instruction shown (its dataset "dikim" and the named texts and pictures).
 #include "production/DikimTalimati.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
@@ -18,9 +19,6 @@
 namespace talvo {
 
 namespace {
-
-const QString kOndalik = QStringLiteral("###,##0.0");
-const QString kTam = QStringLiteral("###,##0");
 
 // Objects the sheet cannot do without.
 QStringList gerekliNesneler()
@@ -134,7 +132,7 @@ void TFDikimTalimati::BtnYazdirClick()
             olcuSatirlari << ad;
             const QList<double> d = sv.bedenDegerleri(no, CinsKod, ModelKod, ad, desen);
             for (int i = 0; i < 8; ++i)
-                degerler[i] << (i < d.size() ? fmt::formatFloat(kOndalik, d.at(i)) : QString());
+                degerler[i] << (i < d.size() ? fmt::formatFloat(bicim::kBirHane, d.at(i)) : QString());
         }
         r.setText(QStringLiteral("EdtOlcu"), olcuSatirlari.join(u'\n'));
         for (int i = 0; i < 8; ++i)
@@ -160,7 +158,8 @@ void TFDikimTalimati::BtnYazdirClick()
 
         const QList<DikimBeden> asorti = sv.asorti(no, CinsKod, ModelKod);
         for (int i = 0; i < 8; ++i)
-            r.setText(QStringLiteral("ADeger%1").arg(i + 1), i < asorti.size() ? fmt::formatFloat(kTam, asorti.at(i).adet) : QString());
+            r.setText(QStringLiteral("ADeger%1").arg(i + 1),
+                      i < asorti.size() ? fmt::formatFloat(bicim::kTam, asorti.at(i).adet) : QString());
 
         QStringList toplamlar;
         QList<QStringList> vbDegerler(8);
@@ -169,15 +168,15 @@ void TFDikimTalimati::BtnYazdirClick()
             double toplam = 0;
             for (double a : adetler)
                 toplam += a;
-            toplamlar << fmt::formatFloat(kTam, toplam);
+            toplamlar << fmt::formatFloat(bicim::kTam, toplam);
             for (int i = 0; i < 8; ++i)
-                vbDegerler[i] << (i < adetler.size() ? fmt::formatFloat(kTam, adetler.at(i)) : QString());
+                vbDegerler[i] << (i < adetler.size() ? fmt::formatFloat(bicim::kTam, adetler.at(i)) : QString());
         }
         r.setText(QStringLiteral("VBToplam"), toplamlar.join(u'\n'));
         for (int i = 0; i < 8; ++i)
             r.setText(QStringLiteral("VBDeger%1").arg(i + 1), vbDegerler.at(i).join(u'\n'));
         r.setText(QStringLiteral("VBDipToplam"),
-                  fmt::formatFloat(kTam, sv.varyantToplami(no, CinsKod, ModelKod, sonVaryant, desen)));
+                  fmt::formatFloat(bicim::kTam, sv.varyantToplami(no, CinsKod, ModelKod, sonVaryant, desen)));
         r.prepare();
         onizleme.Tip = QStringLiteral("DikimTalimati");
         onizleme.HareketNo = int(no);

@@ -1,6 +1,8 @@
 #include "production/FasonOnay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -22,18 +24,19 @@
 namespace talvo {
 
 namespace {
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("FasonOnay");
 } // namespace
 
 void FasonOnayService::liste(const QDate& bas, const QDate& bit, MemTable& mt)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select h.tarih, h.hareketno, h.istasyonno, h.fasoncukod, d.parabirimi, sum(d.miktar), d.birimfiyat, "
-        "sum(d.tutar) From tek_hr_basistasyonhareket h Join tek_hr_detistasyonhareket d On d.hareketno=h.hareketno "
-        "Where h.fasononay=1 and coalesce(h.silindi, 0)=0 and h.tarih between :b and :e Group By h.tarih, h.hareketno, "
-        "h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat Order By h.hareketno, d.parabirimi, d.birimfiyat"));
-    q.bind(QStringLiteral("b"), bas).bind(QStringLiteral("e"), bit).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select h.tarih, h.hareketno, h.istasyonno, h.fasoncukod, d.parabirimi, sum(d.miktar), d.birimfiyat, "
+            "sum(d.tutar) From tek_hr_basistasyonhareket h Join tek_hr_detistasyonhareket d On d.hareketno=h.hareketno "
+            "Where h.fasononay=1 and coalesce(h.silindi, 0)=0 and h.tarih between :b and :e Group By h.tarih, h.hareketno, "
+            "h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat Order By h.hareketno, d.parabirimi, d.birimfiyat"),
+        {{QStringLiteral("b"), bas}, {QStringLiteral("e"), bit}});
     mt.beginUpdate();
     mt.clear();
     while (q.next())
@@ -72,22 +75,15 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
         r->setObjectName(QLatin1String(ad));
         return r;
     };
-    const auto edit = [&](const char* ad) {
-        auto* e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QLatin1String(ad));
-        return e;
-    };
     cb_tarih = radyo("cb_tarih", QStringLiteral("Tarih"));
     rb_gun = radyo("rb_gun", QStringLiteral("Son"));
     rb_ay = radyo("rb_ay", QStringLiteral("Son Ay"));
-    EdtTarih1 = edit("EdtTarih1");
-    EdtTarih2 = edit("EdtTarih2");
-    ed_gun = edit("ed_gun");
+    EdtTarih1 = adliEdit(cxGroupBox2, "EdtTarih1");
+    EdtTarih2 = adliEdit(cxGroupBox2, "EdtTarih2");
+    ed_gun = adliEdit(cxGroupBox2, "ed_gun");
     ed_gun->setText(QStringLiteral("0"));
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox2);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnKaydet = new QPushButton(QStringLiteral("Kaydet"), cxGroupBox2);
-    BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
+    BtnGoster = adliButon(cxGroupBox2, "BtnGoster", QStringLiteral("Göster"));
+    BtnKaydet = adliButon(cxGroupBox2, "BtnKaydet", QStringLiteral("Kaydet"));
     g->addWidget(cb_tarih, 0, 0);
     g->addWidget(EdtTarih1, 0, 1);
     g->addWidget(EdtTarih2, 0, 2);
@@ -106,7 +102,7 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     mt->addField(QStringLiteral("Fasoncu"));
     mt->addField(QStringLiteral("ParaBirimi"));
     for (const char* f : {"Miktar", "BirimFiyat", "Tutar"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));
     const QList<QPair<const char*, const char*>> kolonlar{{"Onay", "Onay"},         {"Tarih", "Tarih"},
                                                           {"HareketNo", "HNo"},     {"Istasyon", "IstasyonKod"},
@@ -147,7 +143,7 @@ void TFFasonOnay::FormShow()
     Screens::setInstance(QStringLiteral("TFFasonOnay"), this);
     Dm->LoadGrid(QString(), kBolum, this, dbg);
     cb_tarih->setChecked(true);
-    const QString bugun = TDm::GetSqlDate().toString(kTarihBicimi);
+    const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     EdtTarih1->setText(bugun);
     EdtTarih2->setText(bugun);
     DonemSecimi();
@@ -169,11 +165,11 @@ void TFFasonOnay::DonemSecimi()
     if (rb_gun->isChecked()) {
         bool ok = false;
         const int gun = ed_gun->text().trimmed().toInt(&ok);
-        EdtTarih1->setText(bugun.addDays(ok ? -gun : 0).toString(kTarihBicimi));
-        EdtTarih2->setText(bugun.toString(kTarihBicimi));
+        EdtTarih1->setText(bugun.addDays(ok ? -gun : 0).toString(bicim::kTarih));
+        EdtTarih2->setText(bugun.toString(bicim::kTarih));
     } else if (rb_ay->isChecked()) {
-        EdtTarih1->setText(QDate(bugun.year(), bugun.month(), 1).toString(kTarihBicimi));
-        EdtTarih2->setText(bugun.toString(kTarihBicimi));
+        EdtTarih1->setText(QDate(bugun.year(), bugun.month(), 1).toString(bicim::kTarih));
+        EdtTarih2->setText(bugun.toString(bicim::kTarih));
     }
 }
 

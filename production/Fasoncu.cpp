@@ -1,5 +1,6 @@
 #include "production/Fasoncu.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
@@ -28,12 +29,6 @@
 
 namespace talvo {
 
-namespace {
-
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-} // namespace
-
 TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
 {
     setObjectName(QStringLiteral("FrmFasoncu"));
@@ -55,10 +50,8 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     EdtUnvan = adliEdit(cxGroupBox2, "EdtUnvan");
     DTarih = adliEdit(cxGroupBox2, "DTarih", 1);
     DSaat = adliEdit(cxGroupBox2, "DSaat", 1);
-    CbAktif = new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2);
-    CbAktif->setObjectName(QStringLiteral("CbAktif"));
-    chbOnay = new QCheckBox(QStringLiteral("Onay"), cxGroupBox2);
-    chbOnay->setObjectName(QStringLiteral("chbOnay"));
+    CbAktif = adliOnay(cxGroupBox2, "CbAktif", QStringLiteral("Aktif"));
+    chbOnay = adliOnay(cxGroupBox2, "chbOnay", QStringLiteral("Onay"));
     EdtCariNo = adliEdit(cxGroupBox2, "EdtCariNo");
     EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setReadOnly(true);
@@ -92,10 +85,8 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     });
     imgresim->setObjectName(QStringLiteral("imgresim"));
     g->addWidget(imgresim, 0, 3, 5, 1);
-    cxButton1 = new QPushButton(QStringLiteral("Bağlı Olduğu İstasyonlar"), cxGroupBox2);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("Bağlı Olduğu Numune İst."), cxGroupBox2);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    cxButton1 = adliButon(cxGroupBox2, "cxButton1", QStringLiteral("Bağlı Olduğu İstasyonlar"));
+    cxButton2 = adliButon(cxGroupBox2, "cxButton2", QStringLiteral("Bağlı Olduğu Numune İst."));
     g->addWidget(cxButton1, 5, 3);
     g->addWidget(cxButton2, 6, 3);
 
@@ -158,7 +149,7 @@ void TFrmFasoncu::BtnEkleClick()
     CbAktif->setChecked(true);
     chbOnay->setChecked(false);
     ResimYolu.clear();
-    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    DTarih->setText(TDm::GetSqlDate().toString(bicim::kTarih));
     DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     mt->clear();
     dbg->insertRow();
@@ -184,8 +175,8 @@ FasoncuKart TFrmFasoncu::kart() const
     FasoncuKart k;
     k.kod = EdtPaketciKodu->text().trimmed();
     k.unvan = EdtUnvan->text();
-    k.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    k.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    k.tarih = QDate::fromString(DTarih->text(), bicim::kTarih);
+    k.saat = QTime::fromString(DSaat->text(), bicim::kSaat);
     k.aktif = CbAktif->isChecked();
     k.onay = chbOnay->isChecked();
     k.cariNo = EdtCariNo->text().trimmed();
@@ -242,7 +233,7 @@ void TFrmFasoncu::KayitOku(const QString& Kart_no)
     EdtUnvan->setText(k.unvan);
     EdtCariNo->setText(k.cariNo);
     EdtCariUnvan->setText(k.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(k.cariNo));
-    DTarih->setText(k.tarih.toString(kTarihBicimi));
+    DTarih->setText(k.tarih.toString(bicim::kTarih));
     DSaat->setText(k.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     CbAktif->setChecked(k.aktif);
     chbOnay->setChecked(k.onay);
@@ -251,12 +242,11 @@ void TFrmFasoncu::KayitOku(const QString& Kart_no)
     ResimYolu = k.resimYolu;
     resimGoster();
     const FasoncuRakamlari r = sv.rakamlar(k.kod, TDm::GetSqlDate());
-    LbFire->setText(fmt::formatFloat(QStringLiteral("###,##0.00"), r.fire));
-    EdtCalismaHizi->setText(r.calismaHizi ? fmt::formatFloat(QStringLiteral("###,##0"), *r.calismaHizi) : QString());
-    EdtModelSayisi->setText(fmt::formatFloat(QStringLiteral("###,##0"), r.modelSayisi));
-    EdtToplamUrun->setText(fmt::formatFloat(QStringLiteral("###,##0"), r.toplamUrun));
-    EdtFiyatOrt->setText(r.fiyatOrtalamasi ? fmt::formatFloat(QStringLiteral("###,##0.00"), *r.fiyatOrtalamasi)
-                                           : QString());
+    LbFire->setText(fmt::formatFloat(bicim::kIkiHane, r.fire));
+    EdtCalismaHizi->setText(r.calismaHizi ? fmt::formatFloat(bicim::kTam, *r.calismaHizi) : QString());
+    EdtModelSayisi->setText(fmt::formatFloat(bicim::kTam, r.modelSayisi));
+    EdtToplamUrun->setText(fmt::formatFloat(bicim::kTam, r.toplamUrun));
+    EdtFiyatOrt->setText(r.fiyatOrtalamasi ? fmt::formatFloat(bicim::kIkiHane, *r.fiyatOrtalamasi) : QString());
     mt->beginUpdate();
     mt->clear();
     for (const auto& o : k.ozellikler)

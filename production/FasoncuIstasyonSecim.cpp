@@ -55,10 +55,8 @@ TFrmFasoncuIstasyonSecim::TFrmFasoncuIstasyonSecim(QWidget* parent) : TFBaseForm
     LbIstasyon->setObjectName(QStringLiteral("LbIstasyon"));
     LbfIstasyon = new IstasyonListesi(this, this);
     LbfIstasyon->setObjectName(QStringLiteral("LbfIstasyon"));
-    BtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), this);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnTamam = adliButon(this, "BtnTamam", QStringLiteral("Tamam"));
+    BtnCikis = adliButon(this, "BtnCikis", QStringLiteral("Çıkış"));
     g->addWidget(new QLabel(QStringLiteral("Cins"), this), 0, 0);
     g->addWidget(CbCins, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("İstasyonlar"), this), 1, 0);

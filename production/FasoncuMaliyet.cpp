@@ -1,6 +1,8 @@
 #include "production/FasoncuMaliyet.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -49,14 +51,15 @@ void FasoncuMaliyetService::hazirla(const FasoncuMaliyetFiltresi& f, MemTable& m
     }
     if (f.istasyon)
         k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("bs.istasyonno"), *f.istasyon);
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select bs.fasoncukod, bs.istasyonno, bs.tarih, bs.hareketno, ds.stokkod, sk.unvan, ds.bmiktar, "
                        "ds.birimfiyat, ds.parabirimi, ds.miktar From tek_hr_basistasyonhareket bs Join "
                        "tek_hr_detistasyonhareket ds On ds.hareketno=bs.hareketno Join sss_kr_stokkart sk On "
                        "sk.stokkod=ds.stokkod Where coalesce(bs.silindi, 0)=0%1 Order By bs.fasoncukod, bs.istasyonno, "
                        "bs.hareketno, ds.stokkod")
-            .arg(k));
-    q.bindAll(b).exec();
+            .arg(k),
+        b);
     QList<QVariantList> satirlar;
     while (q.next()) {
         const double bm = q.value(6).toDouble(), bf = q.value(7).toDouble();
@@ -75,7 +78,7 @@ QString FasoncuMaliyetService::toplamlar(const MemTable& mt)
         t[mt.value(r, QStringLiteral("ParaBirimi")).toString()] += mt.value(r, QStringLiteral("Tutar")).toDouble();
     QStringList l;
     for (auto it = t.cbegin(); it != t.cend(); ++it)
-        l << fmt::formatFloat(QStringLiteral("###,##0.00"), it.value()) + QLatin1Char(' ') + it.key();
+        l << fmt::formatFloat(bicim::kIkiHane, it.value()) + QLatin1Char(' ') + it.key();
     return l.join(QStringLiteral("  "));
 }
 
@@ -90,18 +93,28 @@ TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent)
     EdtTarih2 = fi.edit("EdtTarih2", 2);
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++fi.satir;
-    ChbFasoncu = fi.kutu("ChbFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++fi.satir;
-    ChbModelKod = fi.kutu("ChbModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
-    ++fi.satir;
-    ChbStokKod = fi.kutu("ChbStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++fi.satir;
-    ChbIstasyonKod = fi.kutu("ChbIstasyonKod", QStringLiteral("IstasyonKod"));
-    EdtIstasyonKod = fi.secici("EdtIstasyonKod", "select distinct istasyon From tek_pr_istasyon", "istasyon", "150");
+    // the picker rows: box "Chb<ad>" captioned <ad>, its edit "Edt<ad>"
+    struct Secici {
+        QCheckBox** kutu;
+        QLineEdit** alan;
+        const char *ad, *sql, *sonuc, *genislik;
+    };
+    for (const Secici& r : {
+             Secici{&ChbFasoncu, &EdtFasoncu, "Fasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod",
+                    "100,200"},
+             Secici{&ChbModelKod, &EdtModelKod, "ModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod",
+                    "100,200"},
+             Secici{&ChbStokKod, &EdtStokKod, "StokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod",
+                    "150,250"},
+             Secici{&ChbIstasyonKod, &EdtIstasyonKod, "IstasyonKod", "select distinct istasyon From tek_pr_istasyon",
+                    "istasyon", "150"},
+         }) {
+        ++fi.satir;
+        const QString ad = QLatin1String(r.ad);
+        *r.kutu = fi.kutu(QStringLiteral("Chb") + ad, ad);
+        *r.alan = fi.secici(QStringLiteral("Edt") + ad, QLatin1String(r.sql), QLatin1String(r.sonuc),
+                            QLatin1String(r.genislik));
+    }
     mt = m_mt.get();
     for (const QString& f : FasoncuMaliyetService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));

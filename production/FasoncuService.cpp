@@ -1,6 +1,7 @@
 #include "production/FasoncuService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -16,8 +17,8 @@ const QString kCikisAlti = QStringLiteral(
 
 std::optional<FasoncuKart> FasoncuService::oku(const QString& kod)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_kr_paketci Where paketcikod=:k"));
-    q.bind(QStringLiteral("k"), kod.trimmed()).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From sss_kr_paketci Where paketcikod=:k"),
+                         {{QStringLiteral("k"), kod.trimmed()}});
     if (!q.next())
         return std::nullopt;
     FasoncuKart k;
@@ -31,8 +32,9 @@ std::optional<FasoncuKart> FasoncuService::oku(const QString& kod)
     k.calisanSayisi = q.str(QStringLiteral("calisansayisi"));
     k.semtIl = q.str(QStringLiteral("semtil"));
     k.resimYolu = q.str(QStringLiteral("resimyolu")).trimmed();
-    SqlQuery o = m_dm.DbBaglanti.query(QStringLiteral("Select veri, unvan From sss_kr_paketciozellik Where paketcikod=:k"));
-    o.bind(QStringLiteral("k"), k.kod).exec();
+    SqlQuery o =
+        sorgula(m_dm.DbBaglanti, QStringLiteral("Select veri, unvan From sss_kr_paketciozellik Where paketcikod=:k"),
+                {{QStringLiteral("k"), k.kod}});
     while (o.next())
         k.ozellikler << qMakePair(o.value(0).toString(), o.value(1).toString());
     return k;
@@ -155,12 +157,13 @@ FasoncuRakamlari FasoncuService::rakamlar(const QString& kod, const QDate& bugun
                                         "h.tarih>=:t"),
                          b)
                  .toDouble();
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select h.hareketno, h.tarih, d.modelkod, d.bmiktar, d.tutar, %1 as cikis From "
                        "tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno=d.hareketno "
                        "Where h.fasoncukod=:k and h.tarih>=:t")
-            .arg(kCikisAlti.arg(QStringLiteral("d.kokueno"), QStringLiteral("h.hareketno"))));
-    q.bindAll(b).exec();
+            .arg(kCikisAlti.arg(QStringLiteral("d.kokueno"), QStringLiteral("h.hareketno"))),
+        b);
     QSet<qint64> hareketler;
     QSet<QString> modeller;
     double gun = 0, bitti = 0, tutar = 0;
@@ -190,14 +193,16 @@ QStringList FasoncuService::cinsler()
 QPair<QStringList, QStringList> FasoncuService::istasyonlar(const QString& kod, const QString& cinsKod)
 {
     QStringList tum, bagli;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c Order By istasyonno, istasyon"));
-    q.bind(QStringLiteral("c"), cinsKod).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c Order By istasyonno, istasyon"),
+                {{QStringLiteral("c"), cinsKod}});
     while (q.next())
         tum << q.value(0).toString().trimmed();
-    SqlQuery b = m_dm.DbBaglanti.query(
-        QStringLiteral("Select istasyonkod From sss_pr_paketcistasyon Where paketcikod=:k and cinskod=:c"));
-    b.bind(QStringLiteral("k"), kod).bind(QStringLiteral("c"), cinsKod).exec();
+    SqlQuery b =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select istasyonkod From sss_pr_paketcistasyon Where paketcikod=:k and cinskod=:c"),
+                {{QStringLiteral("k"), kod}, {QStringLiteral("c"), cinsKod}});
     while (b.next()) {
         const QString s = b.value(0).toString().trimmed();
         bagli << s;

@@ -1,6 +1,7 @@
 #include "production/FireHareketService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -29,10 +30,12 @@ QString FireHareketService::baskaEkranMesaji(int kayitForm, const QString& islem
 QList<FireSatiri> FireHareketService::istasyonSatirlari(qint64 hareketNo)
 {
     QList<FireSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select modelkod, stokkod, miktar-coalesce(bmiktar, 0)-coalesce(firemiktar, 0), kokueno, kokuesirano, "
-        "kaynakhareketno From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
-    q.bind(QStringLiteral("no"), hareketNo).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select modelkod, stokkod, miktar-coalesce(bmiktar, 0)-coalesce(firemiktar, 0), kokueno, kokuesirano, "
+            "kaynakhareketno From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"),
+        {{QStringLiteral("no"), hareketNo}});
     while (q.next()) {
         // a line with nothing left at the station is no waste line
         if (!(q.value(2).toDouble() > 0))
@@ -79,8 +82,8 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detfirehareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, parabirimi, "
         "kaynakhareketno, kokueno, kokuesirano, okaynakhareketno, kokuesiparisno, kokuepono, kokuesipsno, birimfiyat, "
-        "tutar) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, :pb, :kaynak, :kokueno, :kokuesira, :okaynak, "
-        ":sip, :pono, :sipsno, :bf, :tutar)"));
+        "tutar) Values (:id, :no, :sirano, :modelkod, :stokkod, :partino, :miktar, :parabirimi, :kaynakhareketno, :kokueno, "
+        ":kokuesirano, :okaynakhareketno, :kokuesiparisno, :kokuepono, :kokuesipsno, :bf, :tutar)"));
     for (const FireSatiri& s : h.satirlar) {
         ins.clearBinds();
         uretim::satiriBagla(ins, h, s, u'F')
@@ -123,10 +126,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
             yazilan.no =
                 hat.bosNumaraAl(kSayac, {{"tek_hr_basfirehareket", "hareketno"}, {"tek_hr_detfirehareket", "hareketno"}});
             satirlariYaz(yazilan);
-            QVariantMap v = bas;
-            v.insert(QStringLiteral("id"), yazilan.id);
-            v.insert(QStringLiteral("no"), yazilan.no);
-            v.insert(QStringLiteral("yazan"), m_yazan);
+            QVariantMap v = yeniBaslik(bas, yazilan);
             m_dm.DbWrite.exec(
                 QStringLiteral("Insert Into tek_hr_basfirehareket (id, hareketno, stokcinsi, aciklama, systarih, "
                                "syssaat, syskullanici, tarih, saat, fasoncukod, carino, link_faturasistemno, silindi, "

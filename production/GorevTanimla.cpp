@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "production/UretimBelgesi.h"
+#include "shell/FormAraclari.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -57,10 +58,8 @@ TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     root->addWidget(dbg, 1);
     auto* alt = new QHBoxLayout;
     alt->addStretch(1);
-    BtnKaydet = new QPushButton(QStringLiteral("KAYDET"), cxGroupBox1);
-    BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
-    BtnCikis = new QPushButton(QStringLiteral("ÇIKIŞ"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("KAYDET"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
     alt->addWidget(BtnKaydet);
     alt->addWidget(BtnCikis);
     root->addLayout(alt);

@@ -1,6 +1,7 @@
 #include "production/GorevTanimlaService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -63,9 +64,10 @@ QList<GorevSablonu> GorevTanimlaService::otomatikSablonlar()
 
 std::optional<GorevSablonu> GorevTanimlaService::sablon(const QString& unsur)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select First 1 unsur, istasyon, kullanici, otomatik From gorevtanim Where unsur=:u"));
-    q.bind(QStringLiteral("u"), unsur).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select First 1 unsur, istasyon, kullanici, otomatik From gorevtanim Where unsur=:u"),
+                {{QStringLiteral("u"), unsur}});
     if (!q.next())
         return std::nullopt;
     return GorevSablonu{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
@@ -75,11 +77,13 @@ std::optional<GorevSablonu> GorevTanimlaService::sablon(const QString& unsur)
 QList<GorevSatiri> GorevTanimlaService::kayitlilar(const GorevAnahtari& a)
 {
     QList<GorevSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unsur, istasyonkod, kullanici, planlanantarih, yetki, tamamlandi, syskullanici, systarih "
-                       "From gorevtanimlama Where %1")
-            .arg(kSet));
-    q.bindAll(setDegerleri(a)).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral(
+                    "Select unsur, istasyonkod, kullanici, planlanantarih, yetki, tamamlandi, syskullanici, systarih "
+                    "From gorevtanimlama Where %1")
+                    .arg(kSet),
+                setDegerleri(a));
     while (q.next()) {
         GorevSatiri s;
         s.unsur = q.value(0).toString().trimmed();
@@ -112,9 +116,9 @@ void GorevTanimlaService::kaydet(const GorevAnahtari& a, const QList<GorevSatiri
     m_dm.writeTransaction([&] {
         // a task its user completed meanwhile stays completed
         QSet<QString> biten;
-        SqlQuery b = m_dm.DbWrite.query(
-            QStringLiteral("Select unsur From gorevtanimlama Where %1 and tamamlandi=1").arg(kSet));
-        b.bindAll(setDegerleri(a)).exec();
+        SqlQuery b = sorgula(m_dm.DbWrite,
+                             QStringLiteral("Select unsur From gorevtanimlama Where %1 and tamamlandi=1").arg(kSet),
+                             setDegerleri(a));
         while (b.next())
             biten.insert(b.value(0).toString().trimmed());
         m_dm.DbWrite.exec(QStringLiteral("Delete From gorevtanimlama Where %1").arg(kSet), setDegerleri(a));

@@ -1,10 +1,12 @@
 #include "production/GramajHesap.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "production/GramajHesapService.h"
+#include "shell/FormAraclari.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -15,10 +17,6 @@
 #include <QScreen>
 
 namespace talvo {
-
-namespace {
-const QString kSonuc = QStringLiteral("###,##0.0000");
-}
 
 TFGramajHesap::TFGramajHesap(QWidget* parent) : TFBaseForm(parent)
 {
@@ -40,15 +38,11 @@ TFGramajHesap::TFGramajHesap(QWidget* parent) : TFBaseForm(parent)
     LbSonuc->setObjectName(QStringLiteral("LbSonuc"));
     g->addWidget(LbSonuc, 4, 1);
     auto* alt = new QHBoxLayout;
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
+    BtnHesapla = adliButon(cxGroupBox1, "BtnHesapla", QStringLiteral("Hesapla"));
+    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
+    for (QPushButton* b : {BtnHesapla, BtnKaydet, BtnCikis})
         alt->addWidget(b);
-        return b;
-    };
-    BtnHesapla = dugme("BtnHesapla", QStringLiteral("Hesapla"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("Kaydet"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
     g->addLayout(alt, 5, 0, 1, 2);
     setFixedSize(360, 240);
     if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -77,7 +71,7 @@ void TFGramajHesap::BtnHesaplaClick()
     try {
         const double sonuc = GramajHesapService::hesapla(
             GramajHesapService::oku({EdtEn->text(), EdtBoy->text(), EdtGramaj->text(), EdtIsAdedi->text()}));
-        LbSonuc->setText(fmt::formatFloat(kSonuc, sonuc));
+        LbSonuc->setText(fmt::formatFloat(bicim::kDortHane, sonuc));
     } catch (const Abort&) {
         throw;
     } catch (const Error&) {
@@ -96,7 +90,7 @@ void TFGramajHesap::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
         return;
     }
-    LbSonuc->setText(fmt::formatFloat(kSonuc, net));
+    LbSonuc->setText(fmt::formatFloat(bicim::kDortHane, net));
     Gramaj = net;
     accept();
 }

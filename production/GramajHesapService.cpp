@@ -1,6 +1,7 @@
 #include "production/GramajHesapService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -39,9 +40,10 @@ double GramajHesapService::hesapla(const GramajDegerleri& d)
 
 std::optional<GramajGirdisi> GramajHesapService::kayitli(const QString& modelKod, const QString& unsur)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select en, boy, gr, isadedi From sss_kr_gramaj Where modelkod=:m and unsur=:u"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("u"), unsur).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select en, boy, gr, isadedi From sss_kr_gramaj Where modelkod=:m and unsur=:u"),
+                {{QStringLiteral("m"), modelKod}, {QStringLiteral("u"), unsur}});
     if (!q.next())
         return std::nullopt;
     const auto metin = [&](int c) { return fmt::floatToStr(q.value(c).toDouble()); };

@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QEvent>
@@ -33,10 +34,8 @@ TFGunlukBakim::TFGunlukBakim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     setWindowState(windowState() | Qt::WindowMaximized);
     auto* root = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnGoster = adliButon(cxGroupBox1, "BtnGoster", QStringLiteral("Göster"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
     ust->addWidget(BtnGoster);
     ust->addStretch(1);
     ust->addWidget(BtnCikis);

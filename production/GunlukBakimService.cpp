@@ -1,6 +1,8 @@
 #include "production/GunlukBakimService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 
@@ -92,7 +94,7 @@ QString GunlukBakimService::panelMetni(Olcu o, const Rakam& r)
         return QStringLiteral("\n");
     return QStringLiteral("Model : %1\n\n%2%3")
         .arg(r.model)
-        .arg(QString::fromUtf8(etiket(o)), fmt::formatFloat(QStringLiteral("###,##0"), r.toplam));
+        .arg(QString::fromUtf8(etiket(o)), fmt::formatFloat(bicim::kTam, r.toplam));
 }
 
 GunlukBakimService::Rakam GunlukBakimService::rakam(Donem d, Olcu o)
@@ -117,10 +119,12 @@ GunlukBakimService::Rakam GunlukBakimService::rakam(Donem d, Olcu o)
         return r;
     }
     // found: the period has station lines taking from another station movement
-    SqlQuery v = m_dm.DbBaglanti.query(QStringLiteral(
-        "select first 1 1 from tek_hr_basistasyonhareket h join tek_hr_detistasyonhareket d on d.hareketno = h.hareketno "
-        "where coalesce(h.silindi, 0) = 0 and h.tarih between :b and :e and d.okaynakhareketno starting with 'I-'"));
-    v.bind(QStringLiteral("b"), a.ilk).bind(QStringLiteral("e"), a.son).exec();
+    SqlQuery v = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "select first 1 1 from tek_hr_basistasyonhareket h join tek_hr_detistasyonhareket d on d.hareketno = h.hareketno "
+            "where coalesce(h.silindi, 0) = 0 and h.tarih between :b and :e and d.okaynakhareketno starting with 'I-'"),
+        {{QStringLiteral("b"), a.ilk}, {QStringLiteral("e"), a.son}});
     r.bulundu = v.next();
     if (!r.bulundu)
         return r;
@@ -140,7 +144,7 @@ void GunlukBakimService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("ModelKod"));
     mt.addField(QStringLiteral("StokKod"));
     mt.addField(QStringLiteral("StokUnvan"));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kTam);
     mt.addField(QStringLiteral("Ok1"));
     mt.addField(QStringLiteral("Ok2"));
     mt.addField(QStringLiteral("Ok3"));
@@ -166,8 +170,7 @@ void GunlukBakimService::liste(Donem d, Olcu o, MemTable& mt)
               + QStringLiteral("where coalesce(h.silindi, 0) = 0 and h.tarih between :b and :e "
                                "group by d.modelkod, d.stokkod order by d.modelkod, d.stokkod");
     }
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.bind(QStringLiteral("b"), a.ilk).bind(QStringLiteral("e"), a.son).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("b"), a.ilk}, {QStringLiteral("e"), a.son}});
     QList<QVariantList> satirlar;
     while (q.next())
         satirlar << QVariantList{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),

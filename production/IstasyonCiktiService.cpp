@@ -1,7 +1,9 @@
 #include "production/IstasyonCiktiService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -36,9 +38,10 @@ struct KartBilgisi {
 // The last row of the stock card, as the label rules read it.
 KartBilgisi kartBilgisi(TDm& dm, const QString& stokKod)
 {
-    SqlQuery q = dm.DbBaglanti.query(
-        QStringLiteral("Select barkod, nitelikveri1, nitelikveri2, unvan From sss_kr_stokkart Where stokkod=:s"));
-    q.bind(QStringLiteral("s"), stokKod).exec();
+    SqlQuery q = sorgula(
+        dm.DbBaglanti,
+        QStringLiteral("Select barkod, nitelikveri1, nitelikveri2, unvan From sss_kr_stokkart Where stokkod=:s"),
+        {{QStringLiteral("s"), stokKod}});
     KartBilgisi k;
     while (q.next())
         k = {q.str(QStringLiteral("barkod")).trimmed(), q.str(QStringLiteral("nitelikveri1")).trimmed(),
@@ -80,7 +83,8 @@ QString metin(const MemTable& t, int r, const char* alan)
 void IstasyonCiktiService::belgeVerisi(const QString& tablo, bool istasyonlu, qint64 no, MemTable& out)
 {
     // `tablo` is one of the two fixed document names, never typed
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select b.hareketno, b.tarih, b.stokcinsi, %2b.fasoncukod, p.unvan as fasoncuunvan, b.carino, "
                        "c.unvan as cariunvan, b.aciklama, d.sirano, %3d.modelkod, d.stokkod, s.unvan as stokunvan, "
                        "d.miktar, d.parabirimi, d.birimfiyat, d.miktar*coalesce(d.birimfiyat, 0) as tutar, "
@@ -89,8 +93,8 @@ void IstasyonCiktiService::belgeVerisi(const QString& tablo, bool istasyonlu, qi
                        "p.paketcikod=b.fasoncukod Left Join v_carihesaplar c On c.kartno=b.carino Where "
                        "b.hareketno=:no Order By d.sirano")
             .arg(tablo, istasyonlu ? QStringLiteral("b.istasyonno, ") : QString(),
-                 istasyonlu ? QStringLiteral("d.partino, ") : QString()));
-    q.bind(kNo, no).exec();
+                 istasyonlu ? QStringLiteral("d.partino, ") : QString()),
+        {{kNo, no}});
     out.loadFrom(q);
 }
 
@@ -110,11 +114,12 @@ QList<IstasyonCiktiService::ModelResmi> IstasyonCiktiService::modelResimleri(qin
     QStringList resimler;
     {
         // models by code, so a slip prints the same every time
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select m.modelkod, max(m.resim) From sss_kr_modelkart m Where m.modelkod In "
-            "(Select d.modelkod From tek_hr_detistasyonhareket d Where d.hareketno=:no) "
-            "Group By m.modelkod Order By m.modelkod"));
-        q.bind(kNo, no).exec();
+        SqlQuery q =
+            sorgula(m_dm.DbBaglanti,
+                    QStringLiteral("Select m.modelkod, max(m.resim) From sss_kr_modelkart m Where m.modelkod In "
+                                   "(Select d.modelkod From tek_hr_detistasyonhareket d Where d.hareketno=:no) "
+                                   "Group By m.modelkod Order By m.modelkod"),
+                    {{kNo, no}});
         while (q.next() && modeller.size() < 5) {
             modeller.append({q.value(0).toString().trimmed(), {}});
             resimler << q.value(1).toString().trimmed();
@@ -127,9 +132,9 @@ QList<IstasyonCiktiService::ModelResmi> IstasyonCiktiService::modelResimleri(qin
             continue;
         }
         // the n-th model shows the n-th picture of its list; a fewer list keeps the template's
-        SqlQuery k = m_dm.DbBaglanti.query(
-            QStringLiteral("Select resimadi From sss_kr_modelkioks Where modelkod=:m Order By id"));
-        k.bind(QStringLiteral("m"), modeller.at(i).modelKod).exec();
+        SqlQuery k = sorgula(m_dm.DbBaglanti,
+                             QStringLiteral("Select resimadi From sss_kr_modelkioks Where modelkod=:m Order By id"),
+                             {{QStringLiteral("m"), modeller.at(i).modelKod}});
         QString ad;
         for (int n = 0; n <= i && k.next(); ++n)
             if (n == i)
@@ -147,10 +152,12 @@ QList<IstasyonCiktiService::ModelResmi> IstasyonCiktiService::modelResimleri(qin
 
 QString IstasyonCiktiService::renkler(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select Distinct s.nitelikveri1 From tek_hr_detistasyonhareket d Join sss_kr_stokkart s On s.stokkod=d.stokkod "
-        "Where d.hareketno=:no And s.nitelikveri1 Is Not Null Order By 1"));
-    q.bind(kNo, no).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select Distinct s.nitelikveri1 From tek_hr_detistasyonhareket d Join sss_kr_stokkart s On s.stokkod=d.stokkod "
+            "Where d.hareketno=:no And s.nitelikveri1 Is Not Null Order By 1"),
+        {{kNo, no}});
     QStringList r;
     while (q.next())
         r << q.value(0).toString().trimmed();
@@ -159,9 +166,9 @@ QString IstasyonCiktiService::renkler(qint64 no)
 
 QString IstasyonCiktiService::bedenler(const QString& cinsKod)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unvan From sss_pr_bedenolculeri Where cinskod=:c Order By sirano"));
-    q.bind(QStringLiteral("c"), cinsKod).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select unvan From sss_pr_bedenolculeri Where cinskod=:c Order By sirano"),
+                         {{QStringLiteral("c"), cinsKod}});
     QStringList r;
     while (q.next())
         r << q.value(0).toString().trimmed();
@@ -180,17 +187,16 @@ QString IstasyonCiktiService::paraToplamlari(const MemTable& t, const QString& t
     }
     QStringList satirlar;
     for (auto it = toplam.cbegin(); it != toplam.cend(); ++it)
-        satirlar << fmt::formatFloat(QStringLiteral("###,##0.00"), it.value()) + QLatin1Char(' ') + it.key();
+        satirlar << fmt::formatFloat(bicim::kIkiHane, it.value()) + QLatin1Char(' ') + it.key();
     return satirlar.join(QLatin1Char('\n'));
 }
 
 void IstasyonCiktiService::istasyonFoyu(report::Report& r, const QString& sablon, qint64 no, const QString& cinsKod,
                                         const QString& resimYolu)
 {
-    sablonYukle(r, sablon, m_dm.ExeYolu);
     MemTable ist;
     istasyonVerisi(no, ist);
-    r.setDataset(QStringLiteral("IstQ"), ist);
+    foyHazirla(r, sablon, ist);
     const QList<ModelResmi> modeller = modelResimleri(no, resimYolu);
     for (int i = 0; i < modeller.size(); ++i) {
         r.setText(QStringLiteral("Mod%1").arg(i + 1), modeller.at(i).modelKod);
@@ -199,18 +205,22 @@ void IstasyonCiktiService::istasyonFoyu(report::Report& r, const QString& sablon
     }
     r.setText(QStringLiteral("EdtRenk"), renkler(no));
     r.setText(QStringLiteral("EdtBeden"), bedenler(cinsKod));
-    r.setText(QStringLiteral("EdtToplamlar"), paraToplamlari(ist, QStringLiteral("tutar"), QStringLiteral("parabirimi")));
 }
 
 void IstasyonCiktiService::fireFoyu(report::Report& r, const QString& sablon, qint64 no, const QString& cariNo,
                                     const QString& cariUnvan)
 {
-    sablonYukle(r, sablon, m_dm.ExeYolu);
     MemTable ist;
     fireVerisi(no, ist);
-    r.setDataset(QStringLiteral("IstQ"), ist);
+    foyHazirla(r, sablon, ist);
     r.setText(QStringLiteral("MmCari"), cariNo);
     r.setText(QStringLiteral("MmCariunvan"), cariUnvan);
+}
+
+void IstasyonCiktiService::foyHazirla(report::Report& r, const QString& sablon, const MemTable& ist)
+{
+    sablonYukle(r, sablon, m_dm.ExeYolu);
+    r.setDataset(QStringLiteral("IstQ"), ist);
     r.setText(QStringLiteral("EdtToplamlar"), paraToplamlari(ist, QStringLiteral("tutar"), QStringLiteral("parabirimi")));
 }
 
@@ -281,9 +291,11 @@ bool IstasyonCiktiService::yikamaKayitlari(const MemTable& satirlar, int satir, 
         if (auto it = modeller.constFind(kod); it != modeller.cend())
             return *it;
         ModelBilgisi b;
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select yikamatalimati, mmohammadde, mmohammaddeeng From sss_kr_modelkart Where modelkod=:m"));
-        q.bind(QStringLiteral("m"), kod).exec();
+        SqlQuery q =
+            sorgula(m_dm.DbBaglanti,
+                    QStringLiteral(
+                        "Select yikamatalimati, mmohammadde, mmohammaddeeng From sss_kr_modelkart Where modelkod=:m"),
+                    {{QStringLiteral("m"), kod}});
         QString sablon;
         while (q.next()) {
             sablon = q.str(QStringLiteral("yikamatalimati")).trimmed();

@@ -65,6 +65,8 @@ private:
     // The print data of document `tek_hr_bas<tablo>` with its lines; `istasyonlu` adds the
     // station and the lot.
     void belgeVerisi(const QString& tablo, bool istasyonlu, qint64 no, MemTable& out);
+    // What both slips share: the template, the lines as "IstQ" and their totals by currency.
+    void foyHazirla(report::Report& r, const QString& sablon, const MemTable& ist);
 
     TDm& m_dm;
 };

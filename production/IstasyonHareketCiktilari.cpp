@@ -14,6 +14,7 @@
 #include "products/EtiketOnizleme.h"
 #include "products/ModelKart.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "stock/movements/Sarf.h"
@@ -45,15 +46,9 @@ void TFrmIstasyonTaban::ciktilariKur()
     frxReport2 = std::make_unique<report::Report>();
     pmSablon = new QMenu(this);
     pmSablon->setObjectName(QStringLiteral("pmSablon"));
-    const auto dugme = [this](const char* ad, const QString& t) {
-        auto* b = new QToolButton(cxGroupBox2);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(t);
-        return b;
-    };
-    BtnBarkodYazdir = dugme("BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
-    BtnYikama = dugme("BtnYikama", QStringLiteral("Yıkama Yazdır"));
-    BtnOtoSarf = dugme("BtnOtoSarf", QStringLiteral("Otomatik Sarf"));
+    BtnBarkodYazdir = adliDugme(cxGroupBox2, "BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
+    BtnYikama = adliDugme(cxGroupBox2, "BtnYikama", QStringLiteral("Yıkama Yazdır"));
+    BtnOtoSarf = adliDugme(cxGroupBox2, "BtnOtoSarf", QStringLiteral("Otomatik Sarf"));
     if (auto* root = cxGroupBox2->layout())
         if (auto* g = qobject_cast<QGridLayout*>(root->itemAt(0)->layout())) {
             g->addWidget(BtnBarkodYazdir, 0, 5);

@@ -60,7 +60,6 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
     QGridLayout* g = baslikKur(tur.sinif, tur.bolum, tur.baslik, tur.formNo, tur.fatura);
-    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
     EdtIstasyon = new QComboBox(cxGroupBox2);
     EdtIstasyon->setObjectName(QStringLiteral("EdtIstasyon"));
     EdtFasoncu = adliEdit(cxGroupBox2, "EdtFasoncu");
@@ -73,8 +72,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     chb_ParaBirimi = new QComboBox(cxGroupBox2);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
-    ChbNakil = new QCheckBox(QStringLiteral("Nakil"), cxGroupBox2);
-    ChbNakil->setObjectName(QStringLiteral("ChbNakil"));
+    ChbNakil = adliOnay(cxGroupBox2, "ChbNakil", QStringLiteral("Nakil"));
     DTarih = tarihEdit(cxGroupBox2, "DTarih");
     DSaat = saatEdit(cxGroupBox2, "DSaat");
     DPlanlananTarih = tarihEdit(cxGroupBox2, "DPlanlananTarih");
@@ -86,18 +84,16 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     setTag(BtnOnay, 1);
     setTag(BtnCari, 1);
 
-    etiket(QStringLiteral("IstasyonKod"), 2, 0);
-    g->addWidget(EdtIstasyon, 2, 1);
     ortakAlanlariYerlestir(g, 3, 2);
-    etiket(QStringLiteral("PB"), 0, 3);
-    g->addWidget(chb_ParaBirimi, 0, 4);
-    g->addWidget(ChbNakil, 1, 4);
-    etiket(QStringLiteral("PlanlananTarih"), 3, 3);
-    g->addWidget(DPlanlananTarih, 3, 4);
-    g->addWidget(BtnUrunEkle, 4, 4);
-    g->addWidget(BtnOnay, 5, 4);
-    g->addWidget(BtnCari, 5, 5);
-    g->addWidget(BtnFatura, 4, 5);
+    basligiYerlestir(g, cxGroupBox2,
+                     {{"IstasyonKod", EdtIstasyon, 2, 0},
+                      {"PB", chb_ParaBirimi, 0, 3},
+                      {nullptr, ChbNakil, 1, 4},
+                      {"PlanlananTarih", DPlanlananTarih, 3, 3},
+                      {nullptr, BtnUrunEkle, 4, 4},
+                      {nullptr, BtnOnay, 5, 4},
+                      {nullptr, BtnCari, 5, 5},
+                      {nullptr, BtnFatura, 4, 5}});
 
     struct Alan {
         const char* ad;

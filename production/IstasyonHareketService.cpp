@@ -1,6 +1,7 @@
 #include "production/IstasyonHareketService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -100,8 +101,9 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detistasyonhareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, bmiktar, "
         "birimfiyat, parabirimi, tutar, kaynakhareketno, okaynakhareketno, kokueno, kokuesirano, fasonbirimfiyat, "
-        "firemiktar, kokuesiparisno, kokuepono, kokuesipsno) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, "
-        ":bmiktar, :bf, :pb, :tutar, :kaynak, :okaynak, :kokueno, :kokuesira, :fbf, :fire, :sip, :pono, :sipsno)"));
+        "firemiktar, kokuesiparisno, kokuepono, kokuesipsno) Values (:id, :no, :sirano, :modelkod, :stokkod, :partino, "
+        ":miktar, :bmiktar, :bf, :parabirimi, :tutar, :kaynakhareketno, :okaynakhareketno, :kokueno, :kokuesirano, :fbf, "
+        ":fire, :kokuesiparisno, :kokuepono, :kokuesipsno)"));
     for (const IstasyonSatiri& s : h.satirlar) {
         const QPair<double, double> eski = korunan ? saklanan.value(s.siraNo, {0, 0}) : QPair<double, double>(0, 0);
         ins.clearBinds();
@@ -121,10 +123,11 @@ void IstasyonHareketService::kilitler(qint64 no, const QString& islem, bool silm
     if (!silme)
         return;
     // a line later documents hold: passed on (the screen's text), else wasted
-    SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
-        "Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
-        "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"));
-    d.bind(QStringLiteral("no"), no).bind(QStringLiteral("pay"), UretimHatti::kPay).exec();
+    SqlQuery d = sorgula(
+        m_dm.DbWrite,
+        QStringLiteral("Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
+                       "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"),
+        {{QStringLiteral("no"), no}, {QStringLiteral("pay"), UretimHatti::kPay}});
     if (!d.next())
         return;
     if (d.value(1).toDouble() <= UretimHatti::kPay)
@@ -158,13 +161,10 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
             yazilan.no = hat.bosNumaraAl(
                 kSayac, {{"tek_hr_basistasyonhareket", "hareketno"}, {"tek_hr_detistasyonhareket", "hareketno"}});
             satirlariYaz(yazilan, false, {});
-            QVariantMap v = bas;
-            v.insert(QStringLiteral("id"), yazilan.id);
-            v.insert(QStringLiteral("no"), yazilan.no);
+            QVariantMap v = yeniBaslik(bas, yazilan);
             v.insert(QStringLiteral("kullanici"), m_dm.glbKullaniciAdi);
             v.insert(QStringLiteral("gun"), TDm::GetSqlDate());
             v.insert(QStringLiteral("an"), TDm::GetSqlTime());
-            v.insert(QStringLiteral("yazan"), m_yazan);
             m_dm.DbWrite.exec(
                 QStringLiteral("Insert Into tek_hr_basistasyonhareket (id, hareketno, stokcinsi, aciklama, istasyonno, "
                                "fasoncukod, tarih, saat, planlanantarih, syskullanici, systarih, syssaat, carino, silindi, "
@@ -190,10 +190,12 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
         // the stored lines as they are now: what later documents took from them stays with them,
         // and no line goes, or shrinks, below that
         QHash<int, QPair<double, double>> saklanan;
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select sirano, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
-            "Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), yazilan.no).exec();
+        SqlQuery q =
+            sorgula(m_dm.DbWrite,
+                    QStringLiteral(
+                        "Select sirano, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
+                        "Where hareketno=:no"),
+                    {{QStringLiteral("no"), yazilan.no}});
         struct Eski {
             int sira;
             QString oKaynak;

@@ -8,6 +8,7 @@
 #include "production/IstasyonSarfService.h"
 #include "production/UretimBelgesi.h"
 #include "core/SqlText.h"
+#include "shell/FormAraclari.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,16 +24,13 @@ TFIstasyonSarf::TFIstasyonSarf(QWidget* parent) : TFBaseRaporDialog(parent), m_m
     setWindowTitle(QStringLiteral("İstasyon Sarf"));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
-    BtnTemizle = new QPushButton(QStringLiteral("TEMİZLE"), cxGroupBox3);
-    BtnTemizle->setObjectName(QStringLiteral("BtnTemizle"));
+    BtnTemizle = adliButon(cxGroupBox3, "BtnTemizle", QStringLiteral("TEMİZLE"));
     if (cxGroupBox3->layout())
         cxGroupBox3->layout()->addWidget(BtnTemizle);
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QHBoxLayout;
-    BtnStokKodAra = new QPushButton(QStringLiteral("StokKod..."), cxGroupBox2);
-    BtnStokKodAra->setObjectName(QStringLiteral("BtnStokKodAra"));
-    BtnSarfStokKodAra = new QPushButton(QStringLiteral("SarfStokKod..."), cxGroupBox2);
-    BtnSarfStokKodAra->setObjectName(QStringLiteral("BtnSarfStokKodAra"));
+    BtnStokKodAra = adliButon(cxGroupBox2, "BtnStokKodAra", QStringLiteral("StokKod..."));
+    BtnSarfStokKodAra = adliButon(cxGroupBox2, "BtnSarfStokKodAra", QStringLiteral("SarfStokKod..."));
     ust->addWidget(BtnStokKodAra);
     ust->addWidget(BtnSarfStokKodAra);
     ust->addStretch(1);

@@ -1,6 +1,7 @@
 #include "production/IstasyonSarfService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -17,8 +18,9 @@ QStringList IstasyonSarfService::istasyonlar(const QString& stokCinsi)
 
 std::optional<SarfKarti> IstasyonSarfService::sarfKarti(const QString& stokKod)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select unvan, modelkod From sss_kr_stokkart Where stokkod=:s"));
-    q.bind(QStringLiteral("s"), stokKod.trimmed()).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti, QStringLiteral("Select unvan, modelkod From sss_kr_stokkart Where stokkod=:s"),
+                {{QStringLiteral("s"), stokKod.trimmed()}});
     if (!q.next())
         return std::nullopt;
     return SarfKarti{q.value(0).toString(), q.value(1).toString().trimmed()};
@@ -27,10 +29,12 @@ std::optional<SarfKarti> IstasyonSarfService::sarfKarti(const QString& stokKod)
 QList<IstasyonSarfSatiri> IstasyonSarfService::kayitlilar(const QString& modelKod)
 {
     QList<IstasyonSarfSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select i.ustokkod, i.istasyonno, i.kstokkod, i.miktar, s.unvan, s.modelkod From tek_hr_istasyonsarf i Left Join "
-        "sss_kr_stokkart s On s.stokkod=i.kstokkod Where i.modelkod=:modelkod"));
-    q.bind(QStringLiteral("modelkod"), modelKod).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select i.ustokkod, i.istasyonno, i.kstokkod, i.miktar, s.unvan, s.modelkod From tek_hr_istasyonsarf i Left Join "
+            "sss_kr_stokkart s On s.stokkod=i.kstokkod Where i.modelkod=:modelkod"),
+        {{QStringLiteral("modelkod"), modelKod}});
     while (q.next()) {
         IstasyonSarfSatiri s;
         s.stokKod = q.value(0).toString().trimmed();
@@ -51,18 +55,16 @@ QList<IstasyonSarfSatiri> IstasyonSarfService::oneri(const QString& modelKod, co
         QString kod, unvan, renk;
     };
     QList<Kart> kartlar;
-    SqlQuery k = m_dm.DbBaglanti.query(
-        QStringLiteral("Select stokkod, unvan, nitelikveri1 From sss_kr_stokkart Where modelkod=:m Order By stokkod"));
-    k.bind(QStringLiteral("m"), modelKod).exec();
+    SqlQuery k = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral("Select stokkod, unvan, nitelikveri1 From sss_kr_stokkart Where modelkod=:m Order By stokkod"),
+        {{QStringLiteral("m"), modelKod}});
     while (k.next())
         kartlar << Kart{k.value(0).toString().trimmed(), k.value(1).toString(), k.value(2).toString().trimmed()};
 
     QStringList malzemeler;
     if (kumas.isEmpty()) {
-        SqlQuery m = m_dm.DbBaglanti.query(QStringLiteral("Select modelkod From sss_kr_modelkart Order By modelkod"));
-        m.exec();
-        while (m.next())
-            malzemeler << m.value(0).toString().trimmed();
+        malzemeler = uretim::ilkSutun(m_dm, QStringLiteral("Select modelkod From sss_kr_modelkart Order By modelkod"));
     } else {
         SqlQuery m = m_dm.DbBaglanti.query(QStringLiteral("Select modelkod From sss_kr_modelkart Where modelkod=:k"));
         for (const QString& kod : kumas) {

@@ -1,6 +1,8 @@
 #include "production/IstasyonSecimService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "production/UretimHatti.h"
@@ -44,15 +46,16 @@ QList<SecimSatiri> IstasyonSecimService::liste(const IstasyonSecimi& s)
     const bool atik = atikMi(s.gIstasyonNo), malGiris = malGirisMi(s.gIstasyonNo);
     if (!s.gIstasyonNo.isEmpty() && !atik && !malGiris) {
         // order lines whose stock starts its route at this station
-        SqlQuery q = m_dm.DbBaglanti.query(
+        SqlQuery q = sorgula(
+            m_dm.DbBaglanti,
             QStringLiteral("Select d.uretimemrino, d.sirano, d.stokkod, d.miktar-coalesce(d.bmiktar, 0), d.siparisno, "
                            "d.sipsno, b.pono, %1 From tek_hr_deturetimemri d Join tek_hr_basuretimemri b On "
                            "b.uretimemrino=d.uretimemrino Join sss_kr_stokkart s On s.stokkod=d.stokkod Where "
                            "coalesce(b.silindi, 0)=0 and s.cinskod=:c and d.miktar-coalesce(d.bmiktar, 0)>0 and exists "
                            "(Select 1 From sss_kr_stokistasyon r Where r.stokkod=d.stokkod and r.sirano=1 and "
                            "r.istasyonkod=:i) Order By d.uretimemrino, d.sirano")
-                .arg(kKartAlanlari));
-        q.bind(QStringLiteral("c"), s.gCins).bind(QStringLiteral("i"), s.gIstasyonNo).exec();
+                .arg(kKartAlanlari),
+            {{QStringLiteral("c"), s.gCins}, {QStringLiteral("i"), s.gIstasyonNo}});
         while (q.next()) {
             SecimSatiri r;
             r.kokuENo = q.value(0).toLongLong();
@@ -92,14 +95,15 @@ QList<SecimSatiri> IstasyonSecimService::liste(const IstasyonSecimi& s)
                     .arg(acik);
         b = {{QStringLiteral("c"), s.gCins}, {QStringLiteral("i"), s.gIstasyonNo}};
     }
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select h.hareketno, d.sirano, d.stokkod, %1, h.istasyonno, h.fasoncukod, d.birimfiyat, "
                        "d.kokueno, d.kokuesirano, d.kokuesiparisno, d.kokuepono, d.kokuesipsno, %2 From "
                        "tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Join "
                        "sss_kr_stokkart s On s.stokkod=d.stokkod Where coalesce(h.silindi, 0)=0 and %3 Order By "
                        "h.hareketno, d.sirano")
-            .arg(acik, kKartAlanlari, kosul));
-    q.bindAll(b).exec();
+            .arg(acik, kKartAlanlari, kosul),
+        b);
     while (q.next()) {
         SecimSatiri r;
         r.kaynak = UretimHatti::referans(u'I', q.value(0).toLongLong(), q.value(1).toInt());
@@ -166,9 +170,11 @@ int IstasyonSecimService::RptSayi(const QString& modelKod, qint64 kokuENo)
 
 QString IstasyonSecimService::RenkBul(const QString& modelKod, const QString& renk, const QString& beden)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select stokkod From sss_kr_stokkart Where modelkod=:m and nitelikveri1=:r and nitelikveri2=:b Order By stokkod"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("r"), renk).bind(QStringLiteral("b"), beden).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select stokkod From sss_kr_stokkart Where modelkod=:m and nitelikveri1=:r and nitelikveri2=:b Order By stokkod"),
+        {{QStringLiteral("m"), modelKod}, {QStringLiteral("r"), renk}, {QStringLiteral("b"), beden}});
     QString stok;
     while (q.next())
         stok = q.value(0).toString().trimmed();
@@ -180,9 +186,10 @@ std::optional<IstasyonSecimService::SarfSonucu> IstasyonSecimService::KontrolSar
 {
     if (m_dm.FLGURETIMSARF == 0)
         return std::nullopt;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select kstokkod, miktar From tek_hr_istasyonsarf Where istasyonno=:i and ustokkod=:s"));
-    q.bind(QStringLiteral("i"), istasyon).bind(QStringLiteral("s"), stokKod).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select kstokkod, miktar From tek_hr_istasyonsarf Where istasyonno=:i and ustokkod=:s"),
+                {{QStringLiteral("i"), istasyon}, {QStringLiteral("s"), stokKod}});
     QList<QPair<QString, double>> sarflar;
     while (q.next())
         sarflar << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
@@ -191,9 +198,9 @@ std::optional<IstasyonSecimService::SarfSonucu> IstasyonSecimService::KontrolSar
         const double gereken = birim * miktar;
         const double mevcut = m_dm.StokAdet(kStok, 1);
         if (gereken > mevcut)
-            eksik = QStringLiteral("Kullanılacak Stok : %1 Depo Adedi : %2 Gereken Adet : %3")
-                        .arg(kStok, fmt::formatFloat(QStringLiteral("###,##0.00"), mevcut),
-                             fmt::formatFloat(QStringLiteral("###,##0.00"), gereken));
+            eksik =
+                QStringLiteral("Kullanılacak Stok : %1 Depo Adedi : %2 Gereken Adet : %3")
+                    .arg(kStok, fmt::formatFloat(bicim::kIkiHane, mevcut), fmt::formatFloat(bicim::kIkiHane, gereken));
     }
     if (eksik.isEmpty())
         return std::nullopt;

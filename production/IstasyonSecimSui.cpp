@@ -1,5 +1,6 @@
 #include "production/IstasyonSecimSui.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -75,7 +76,7 @@ TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
     mt->addField(kYazildi, QMetaType(QMetaType::Bool));
     for (const char* f : {"Miktar", "MevcutMiktar"}) {
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     }
     // the quantities and the colour change are typed into the offered lines
     dbgTV->setEditable(true);

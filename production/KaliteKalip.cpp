@@ -1,5 +1,6 @@
 #include "production/KaliteKalip.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -37,23 +38,18 @@ TFKaliteKalip::TFKaliteKalip(QWidget* parent) : QDialog(parent), m_mt(std::make_
     g->addWidget(CbCins, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Kalıplar"), this), 1, 0);
     g->addWidget(cbKalipKod, 1, 1);
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, this);
-        b->setObjectName(QLatin1String(ad));
-        return b;
-    };
-    BtnCinsNitelik = dugme("BtnCinsNitelik", QStringLiteral("Nitelikler"));
-    BtnTamam = dugme("BtnTamam", QStringLiteral("Tamam"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    BtnCinsNitelik = adliButon(this, "BtnCinsNitelik", QStringLiteral("Nitelikler"));
+    BtnTamam = adliButon(this, "BtnTamam", QStringLiteral("Tamam"));
+    BtnCikis = adliButon(this, "BtnCikis", QStringLiteral("Çıkış"));
     g->addWidget(BtnCinsNitelik, 0, 2);
 
     mtKK = m_mt.get();
     mtKK->addField(QStringLiteral("UnsurAdi"));
-    mtKK->addField(QStringLiteral("Varsayilan"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
+    mtKK->addField(QStringLiteral("Varsayilan"), QMetaType(QMetaType::Int), bicim::kTam);
     mtKK->addField(QStringLiteral("Birim"));
     mtKK->addField(QStringLiteral("Zorunlu"), QMetaType(QMetaType::Bool));
-    mtKK->addField(QStringLiteral("Minimum"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
-    mtKK->addField(QStringLiteral("Maximum"), QMetaType(QMetaType::Int), QStringLiteral("###,##0"));
+    mtKK->addField(QStringLiteral("Minimum"), QMetaType(QMetaType::Int), bicim::kTam);
+    mtKK->addField(QStringLiteral("Maximum"), QMetaType(QMetaType::Int), bicim::kTam);
     dbgTV = new GridView(this, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVKKUnsurAdi"), QStringLiteral("UnsurAdi"), QStringLiteral("Unsur"), 180);
     dbgTV->addColumn(QStringLiteral("dbgTVKKVarsayilan"), QStringLiteral("Varsayilan"), QStringLiteral("Varsayılan"), 80);

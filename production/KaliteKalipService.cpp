@@ -1,6 +1,7 @@
 #include "production/KaliteKalipService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -28,10 +29,12 @@ QStringList KaliteKalipService::unsurlar(const QString& cins)
 QList<KaliteKalipSatiri> KaliteKalipService::satirlar(const QString& cins, const QString& kalip)
 {
     QList<KaliteKalipSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unsur, default_deger, birim, zorunlu, default_min, default_max From sss_kr_cinskalitekalip "
-                       "Where cinskod=:c and kalipkod=:k Order By sirano"));
-    q.bind(QStringLiteral("c"), cins).bind(QStringLiteral("k"), kalip).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral(
+                    "Select unsur, default_deger, birim, zorunlu, default_min, default_max From sss_kr_cinskalitekalip "
+                    "Where cinskod=:c and kalipkod=:k Order By sirano"),
+                {{QStringLiteral("c"), cins}, {QStringLiteral("k"), kalip}});
     while (q.next()) {
         KaliteKalipSatiri s;
         s.unsur = q.value(0).toString();

@@ -1,5 +1,6 @@
 #include "production/KaliteKontrolOnay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -10,6 +11,7 @@
 #include "production/ModelResmi.h"
 #include "production/UretimBelgesi.h"
 #include "products/BarkodNumaralama.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 
@@ -38,23 +40,17 @@ TFKaliteKontrolOnay::TFKaliteKontrolOnay(QWidget* parent)
     const auto tarih = [&](const char* ad) {
         auto* d = new QDateEdit(cxGroupBox1);
         d->setObjectName(QLatin1String(ad));
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        d->setDisplayFormat(bicim::kTarih);
         d->setCalendarPopup(true);
         return d;
     };
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
-        return b;
-    };
     EdtBasTarih = tarih("EdtBasTarih");
     EdtBitTarih = tarih("EdtBitTarih");
-    chbModel = new QCheckBox(QStringLiteral("Model"), cxGroupBox1);
-    chbModel->setObjectName(QStringLiteral("chbModel"));
-    BtnYenile = dugme("BtnYenile", QStringLiteral("Yenile"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("Kaydet"));
-    BtnYazdir = dugme("BtnYazdir", QStringLiteral("Ön İzleme"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    chbModel = adliOnay(cxGroupBox1, "chbModel", QStringLiteral("Model"));
+    BtnYenile = adliButon(cxGroupBox1, "BtnYenile", QStringLiteral("Yenile"));
+    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("Ön İzleme"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
     ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), cxGroupBox1));
     ust->addWidget(EdtBasTarih);
     ust->addWidget(EdtBitTarih);
@@ -265,12 +261,12 @@ void TFKaliteKontrolOnay::BtnYazdirClick()
             kodUnvan = Dm->GetStokKodUnvanList(kod);
         const QList<QPair<const char*, QString>> alanlar{
             {"LbCariUnvan", b.value(QStringLiteral("carino")).toString()},
-            {"LbTarih", b.value(QStringLiteral("tarih")).toDate().toString(QStringLiteral("dd.MM.yyyy"))},
+            {"LbTarih", b.value(QStringLiteral("tarih")).toDate().toString(bicim::kTarih)},
             {"LbhareketNo", b.value(QStringLiteral("hareketno")).toString()},
             {"LbKod", kod},
             {"LbKodUnvan", kodUnvan},
-            {"LbMiktar", fmt::formatFloat(QStringLiteral("###,##0.00"), b.value(QStringLiteral("miktar")).toDouble())},
-            {"LbKontrolTarih", b.value(QStringLiteral("systarih")).toDate().toString(QStringLiteral("dd.MM.yyyy"))},
+            {"LbMiktar", fmt::formatFloat(bicim::kIkiHane, b.value(QStringLiteral("miktar")).toDouble())},
+            {"LbKontrolTarih", b.value(QStringLiteral("systarih")).toDate().toString(bicim::kTarih)},
             {"LbKontrolUnvan", b.value(QStringLiteral("sysuser")).toString()},
             {"LbBarkod", b.value(QStringLiteral("barkodno")).toString()}};
         for (const auto& [ad, metin] : alanlar)

@@ -1,6 +1,9 @@
 #include "production/KaliteKontrolService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 #include "products/BarkodNumaralama.h"
@@ -10,6 +13,29 @@
 namespace talvo {
 
 namespace {
+
+using O = KaliteOlcumu;
+// A measurement's stored columns: the read and the save go by the same rows.
+constexpr Kolon<O> kOlcumKolonlari[] = {
+    {"unsur", &O::unsur, KolonBicimi::Ham},
+    {"deger", &O::deger},
+    {"default_deger", &O::varsayilan},
+    {"birim", &O::birim, KolonBicimi::Ham},
+    {"zorunlu", &O::zorunlu},
+    {"default_min", &O::minimum},
+    {"default_max", &O::maksimum},
+    {"gecti", &O::gecti},
+};
+
+// The item a control belongs to, as :kalip, :tablo, :no, :sip and :kod.
+QVariantMap kalemAnahtari(const KaliteKalemi& k)
+{
+    return {{QStringLiteral("kalip"), k.kalipKod},
+            {QStringLiteral("tablo"), k.tabloAdi},
+            {QStringLiteral("no"), k.hareketNo},
+            {QStringLiteral("sip"), k.siparisNo},
+            {QStringLiteral("kod"), k.kod}};
+}
 
 // Receipts of both kinds; %1 is the item column (model or stock code).
 const QString kAlimlar = QStringLiteral(
@@ -58,8 +84,7 @@ void KaliteKontrolService::liste(int tip, const QDate& bas, const QDate& bit, bo
     const QString kod = model ? QStringLiteral("d.modelkod") : QStringLiteral("d.stokkod");
     const QString ic = tip == 0 ? kAlimlar.arg(kod)
                                 : kIstasyonlar.arg(kod, model ? kSonModelIstasyonu : kSonStokIstasyonu);
-    SqlQuery q = m_dm.DbBaglanti.query(kListe.arg(ic));
-    q.bind(QStringLiteral("bas"), bas).bind(QStringLiteral("bit"), bit).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, kListe.arg(ic), {{QStringLiteral("bas"), bas}, {QStringLiteral("bit"), bit}});
     out.beginUpdate();
     out.clearAll();
     out.addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
@@ -69,7 +94,7 @@ void KaliteKontrolService::liste(int tip, const QDate& bas, const QDate& bit, bo
         out.addField(QLatin1String(f));
     out.addField(QStringLiteral("SiparisNo"), QMetaType(QMetaType::LongLong));
     out.addField(QStringLiteral("DepoKod"));
-    out.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    out.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     out.addField(QStringLiteral("Birim"));
     out.addField(QStringLiteral("KaliteKalip"));
     QHash<QString, QString> cariler, unvanlar;
@@ -115,28 +140,18 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
 {
     QList<KaliteOlcumu> out;
     kaliteId = 0;
-    SqlQuery s = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select b.id, b.barkodno, d.unsur, d.deger, d.default_deger, d.birim, d.zorunlu, d.default_min, d.default_max, "
-        "d.gecti From sss_hr_baskalitekontrol b Join sss_hr_detkalitekontrol d On d.id=b.id Where b.kalipkod=:kalip "
-        "and b.tabloadi=:tablo and b.hareketno=:no and b.siparisno=:sip and b.kod=:kod Order By b.id"));
-    s.bindAll({{QStringLiteral("kalip"), k.kalipKod},
-               {QStringLiteral("tablo"), k.tabloAdi},
-               {QStringLiteral("no"), k.hareketNo},
-               {QStringLiteral("sip"), k.siparisNo},
-               {QStringLiteral("kod"), k.kod}})
-        .exec();
+    SqlQuery s = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral("Select b.id, b.barkodno, d.unsur, d.deger, d.default_deger, d.birim, d.zorunlu, d.default_min, "
+                       "d.default_max, d.gecti From sss_hr_baskalitekontrol b Join sss_hr_detkalitekontrol d On "
+                       "d.id=b.id Where b.kalipkod=:kalip and b.tabloadi=:tablo and b.hareketno=:no and "
+                       "b.siparisno=:sip and b.kod=:kod Order By b.id"),
+        kalemAnahtari(k));
     while (s.next()) {
         KaliteOlcumu o;
         o.id = s.value(0).toLongLong();
         o.barkod = s.value(1).toString();
-        o.unsur = s.value(2).toString();
-        o.deger = s.value(3).toInt();
-        o.varsayilan = s.value(4).toInt();
-        o.birim = s.value(5).toString();
-        o.zorunlu = s.value(6).toInt() == 1;
-        o.minimum = s.value(7).toInt();
-        o.maksimum = s.value(8).toInt();
-        o.gecti = s.value(9).toInt() == 1;
+        kolonlariOku<O>(s, o, kOlcumKolonlari);
         kaliteId = o.id;
         out << o;
     }
@@ -152,11 +167,7 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
     const QVariant yalniz = m_dm.DbBaglanti.scalar(
         QStringLiteral("Select Max(id) From sss_hr_baskalitekontrol Where kalipkod=:kalip and tabloadi=:tablo and "
                        "hareketno=:no and siparisno=:sip and kod=:kod"),
-        {{QStringLiteral("kalip"), k.kalipKod},
-         {QStringLiteral("tablo"), k.tabloAdi},
-         {QStringLiteral("no"), k.hareketNo},
-         {QStringLiteral("sip"), k.siparisNo},
-         {QStringLiteral("kod"), k.kod}});
+        kalemAnahtari(k));
     if (!yalniz.isNull()) {
         kaliteId = yalniz.toLongLong();
         return out;
@@ -166,10 +177,11 @@ QList<KaliteOlcumu> KaliteKontrolService::olcumler(const KaliteKalemi& k, bool m
               : m_dm.DbBaglanti
                     .scalar(QStringLiteral("Select modelkod From sss_kr_stokkart Where stokkod=:s"), {{QStringLiteral("s"), k.kod}})
                     .toString();
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select unsur, default_deger, birim, zorunlu, default_min, default_max From sss_kr_modelkalite "
-                       "Where modelkod=:m and kalipkod=:k"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("k"), k.kalipKod).exec();
+                       "Where modelkod=:m and kalipkod=:k"),
+        {{QStringLiteral("m"), modelKod}, {QStringLiteral("k"), k.kalipKod}});
     while (q.next()) {
         KaliteOlcumu o;
         o.unsur = q.value(0).toString();
@@ -228,36 +240,27 @@ KaliteKaydi KaliteKontrolService::kaydet(const KaliteKalemi& k, const QList<Kali
             throw BarkodHatasi(QStringLiteral("%1 Barkodu Başka Bir Kalite Kontrolünde Kayıtlı!").arg(barkod));
         SqlQuery ins = m_dm.DbWrite.query(QStringLiteral("Insert Into sss_hr_detkalitekontrol (id, unsur, deger, "
                                                          "default_deger, birim, zorunlu, default_min, default_max, "
-                                                         "gecti) Values (:id, :u, :d, :v, :b, :z, :mn, :mx, :g)"));
+                                                         "gecti) Values (:id, :unsur, :deger, :default_deger, :birim, :zorunlu, "
+                                                         ":default_min, :default_max, :gecti)"));
         for (const KaliteOlcumu& o : olcumler) {
+            QVariantMap v{{QStringLiteral("id"), id}};
+            kolonDegerleri<O>(o, kOlcumKolonlari, v);
             ins.clearBinds();
-            ins.bindAll({{QStringLiteral("id"), id},
-                         {QStringLiteral("u"), o.unsur},
-                         {QStringLiteral("d"), o.deger},
-                         {QStringLiteral("v"), o.varsayilan},
-                         {QStringLiteral("b"), o.birim},
-                         {QStringLiteral("z"), o.zorunlu ? 1 : 0},
-                         {QStringLiteral("mn"), o.minimum},
-                         {QStringLiteral("mx"), o.maksimum},
-                         {QStringLiteral("g"), o.gecti ? 1 : 0}})
-                .exec();
+            ins.bindAll(v).exec();
         }
+        QVariantMap v = kalemAnahtari(k);
+        v.insert({{QStringLiteral("id"), id},
+                  {QStringLiteral("barkod"), barkod},
+                  {QStringLiteral("tarih"), k.tarih},
+                  {QStringLiteral("cari"), k.cariNo},
+                  {QStringLiteral("miktar"), k.miktar},
+                  {QStringLiteral("gun"), TDm::GetSqlDate()},
+                  {QStringLiteral("user"), m_dm.glbKullaniciAdi}});
         m_dm.DbWrite.exec(
             QStringLiteral("Insert Into sss_hr_baskalitekontrol (id, kalipkod, tabloadi, hareketno, siparisno, kod, "
                            "barkodno, tarih, carino, miktar, systarih, sysuser) Values (:id, :kalip, :tablo, :no, :sip, "
                            ":kod, :barkod, :tarih, :cari, :miktar, :gun, :user)"),
-            {{QStringLiteral("id"), id},
-             {QStringLiteral("kalip"), k.kalipKod},
-             {QStringLiteral("tablo"), k.tabloAdi},
-             {QStringLiteral("no"), k.hareketNo},
-             {QStringLiteral("sip"), k.siparisNo},
-             {QStringLiteral("kod"), k.kod},
-             {QStringLiteral("barkod"), barkod},
-             {QStringLiteral("tarih"), k.tarih},
-             {QStringLiteral("cari"), k.cariNo},
-             {QStringLiteral("miktar"), k.miktar},
-             {QStringLiteral("gun"), TDm::GetSqlDate()},
-             {QStringLiteral("user"), m_dm.glbKullaniciAdi}});
+            v);
         sonuc.id = id;
         sonuc.barkod = barkod;
     });
@@ -266,8 +269,8 @@ KaliteKaydi KaliteKontrolService::kaydet(const KaliteKalemi& k, const QList<Kali
 
 QVariantMap KaliteKontrolService::kontrol(qint64 id)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_baskalitekontrol Where id=:id"));
-    q.bind(QStringLiteral("id"), id).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From sss_hr_baskalitekontrol Where id=:id"),
+                         {{QStringLiteral("id"), id}});
     QVariantMap out;
     if (!q.next())
         return out;
@@ -279,11 +282,12 @@ QVariantMap KaliteKontrolService::kontrol(qint64 id)
 
 void KaliteKontrolService::detay(qint64 id, MemTable& det)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select id, unsur, deger, default_deger, birim, zorunlu, default_min, default_max, gecti, "
                        "cast(case when gecti=1 then 'Geçti' else 'Kaldı' end as varchar(10)) gectimetni "
-                       "From sss_hr_detkalitekontrol Where id=:id"));
-    q.bind(QStringLiteral("id"), id).exec();
+                       "From sss_hr_detkalitekontrol Where id=:id"),
+        {{QStringLiteral("id"), id}});
     det.loadFrom(q);
 }
 

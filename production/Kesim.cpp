@@ -1,5 +1,6 @@
 #include "production/Kesim.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -30,15 +31,9 @@ namespace talvo {
 
 namespace {
 
-const QString kTarih = QStringLiteral("dd.MM.yyyy");
-const QString kSaat = QStringLiteral("HH:mm:ss");
-const QString kAdet = QStringLiteral("###,##0");
-const QString kGramaj = QStringLiteral("###,##0.000");
-const QString kIki = QStringLiteral("###,##0.00");
-
 QTime saatOku(const QString& t)
 {
-    QTime s = QTime::fromString(t.trimmed(), QStringLiteral("HH:mm:ss"));
+    QTime s = QTime::fromString(t.trimmed(), bicim::kSaat);
     if (!s.isValid())
         s = QTime::fromString(t.trimmed(), QStringLiteral("HH:mm"));
     return s;
@@ -92,8 +87,7 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     cbKumasEniOb = adliSecim(cxGroupBox2, "cbKumasEniOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
     EdtMalGramaji = adliEdit(cxGroupBox2, "EdtMalGramaji");
     EdtTahminiBiye = adliEdit(cxGroupBox2, "EdtTahminiBiye");
-    chbGarni = new QCheckBox(QStringLiteral("Garni"), cxGroupBox2);
-    chbGarni->setObjectName(QStringLiteral("chbGarni"));
+    chbGarni = adliOnay(cxGroupBox2, "chbGarni", QStringLiteral("Garni"));
     EdtGarniHareketNo = adliEdit(cxGroupBox2, "EdtGarniHareketNo");
     EdtGarniHareketNo->setVisible(false);
     cbDurum = adliSecim(cxGroupBox2, "cbDurum", {QStringLiteral("Açık"), QStringLiteral("Kapalı")});
@@ -148,11 +142,11 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     mt->addField(QStringLiteral("Kumasci"));
     mt->addField(QStringLiteral("Renk"));
     for (const char* f : {"Kat", "IsAdedi", "ToplamAdet"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), kAdet);
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kTam);
     for (const char* f : {"TekGramaj", "ToplamGramaj"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), kGramaj);
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kUcHane);
     for (const char* f : {"Biyelik", "ToplamKesilenKumas"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), kIki);
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));
     const QList<std::array<const char*, 3>> kolonlar{
         {"dbgTVSiraNo", "SiraNo", "Sıra"},           {"dbgTVKumasci", "Kumasci", "Kumaşçı"},
@@ -241,7 +235,7 @@ void TFKesim::BtnEkleClick()
 {
     durumaGec(QStringLiteral("Ekle"));
     Edthareketno->setText(Dm->HareketNoOku(KesimService::kSayac));
-    EdtTarih->setText(TDm::GetSqlDate().toString(kTarih));
+    EdtTarih->setText(TDm::GetSqlDate().toString(bicim::kTarih));
     const QString simdi = TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
     for (QLineEdit* e : {EdtSaat, EdtBasSaat, EdtBitSaat})
         e->setText(simdi);
@@ -269,7 +263,7 @@ void TFKesim::BtnDegistirClick()
     if (glbDurum != Gozat)
         return;
     const QString engel =
-        uretim::degisiklikEngeli(*Dm, 0, QString(), QDate::fromString(EdtTarih->text().trimmed(), kTarih));
+        uretim::degisiklikEngeli(*Dm, 0, QString(), QDate::fromString(EdtTarih->text().trimmed(), bicim::kTarih));
     if (!engel.isEmpty()) {
         Dialogs::showMessage(engel);
         return;
@@ -282,7 +276,7 @@ KesimBelgesi TFKesim::belge() const
 {
     KesimBelgesi b;
     b.hareketNo = Edthareketno->text().trimmed().toLongLong();
-    b.tarih = QDate::fromString(EdtTarih->text().trimmed(), kTarih);
+    b.tarih = QDate::fromString(EdtTarih->text().trimmed(), bicim::kTarih);
     b.saat = saatOku(EdtSaat->text());
     b.basSaat = saatOku(EdtBasSaat->text());
     b.bitSaat = saatOku(EdtBitSaat->text());
@@ -361,7 +355,7 @@ void TFKesim::belgeyiGoster(const KesimBelgesi& b, bool numarasiyla)
         Edthareketno->setText(QString::number(b.hareketNo));
     EdtModelKod->setText(b.modelKod);
     EdtKumas->setText(b.kumasKod);
-    EdtTarih->setText(b.tarih.toString(kTarih));
+    EdtTarih->setText(b.tarih.toString(bicim::kTarih));
     if (numarasiyla) {
         // shown as hours and minutes; the copy keeps the full times
         const auto hm = [](const QTime& t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00") : QString(); };
@@ -369,19 +363,19 @@ void TFKesim::belgeyiGoster(const KesimBelgesi& b, bool numarasiyla)
         EdtBasSaat->setText(hm(b.basSaat));
         EdtBitSaat->setText(hm(b.bitSaat));
     } else {
-        EdtSaat->setText(b.saat.toString(kSaat));
-        EdtBasSaat->setText(b.basSaat.toString(kSaat));
-        EdtBitSaat->setText(b.bitSaat.toString(kSaat));
+        EdtSaat->setText(b.saat.toString(bicim::kSaat));
+        EdtBasSaat->setText(b.basSaat.toString(bicim::kSaat));
+        EdtBitSaat->setText(b.bitSaat.toString(bicim::kSaat));
     }
     SureHesapla();
     EdtAciklama->setText(b.aciklama);
     EdtPastalSorumlusu->setText(b.pastSorumlusu);
     EdtPastalYardimcisi->setText(b.pastYardimcisi);
-    EdtPastalBoyu->setText(fmt::formatFloat(kIki, b.pastalBoyu));
+    EdtPastalBoyu->setText(fmt::formatFloat(bicim::kIkiHane, b.pastalBoyu));
     cbPastalBoyuOb->setCurrentIndex(qBound(0, b.pastalBoyuOb, 2));
-    EdtKumasEni->setText(fmt::formatFloat(kIki, b.kumasEni));
+    EdtKumasEni->setText(fmt::formatFloat(bicim::kIkiHane, b.kumasEni));
     cbKumasEniOb->setCurrentIndex(qBound(0, b.kumasEniOb, 2));
-    EdtTahminiBiye->setText(fmt::formatFloat(kGramaj, b.tahminiBiye));
+    EdtTahminiBiye->setText(fmt::formatFloat(bicim::kUcHane, b.tahminiBiye));
     chbGarni->setChecked(b.garni);
     EdtGarniHareketNo->setText(b.garni ? b.garniHareketNo : QStringLiteral("0"));
     chbGarniClick();
@@ -613,8 +607,8 @@ void TFKesim::agirliklariGoster()
         satirlar << s;
     }
     const KesimAgirliklari a = KesimService::agirliklar(satirlar);
-    EdtMalGramaji->setText(fmt::formatFloat(kGramaj, a.malGramaji));
-    EdtPastalGramaji->setText(fmt::formatFloat(kGramaj, a.pastGramaji));
+    EdtMalGramaji->setText(fmt::formatFloat(bicim::kUcHane, a.malGramaji));
+    EdtPastalGramaji->setText(fmt::formatFloat(bicim::kUcHane, a.pastGramaji));
 }
 
 } // namespace talvo

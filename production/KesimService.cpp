@@ -1,6 +1,9 @@
 #include "production/KesimService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 
@@ -12,6 +15,15 @@ const QString kBaslikKolonlari = QStringLiteral(
     "hareketno, tarih, saat, modelkod, kumaskod, bassaat, bitsaat, toplamsure, pastsorumlusu, pastyardimcisi, "
     "pastalboyu, pastalboyuob, aciklama, pastgramaji, kumaseni, kumaseniob, malgramaji, tahminibiye, garni, "
     "garnihareketno, durum");
+
+using S = KesimSatiri;
+// The columns a cutting line is saved in and read back from by the same rows.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},         {"kumasci", &S::kumasci},           {"renk", &S::renk},
+    {"kat", &S::kat},               {"isadedi", &S::isAdedi},           {"toplamadet", &S::toplamAdet},
+    {"tekgramaj", &S::tekGramaj},   {"toplamgramaj", &S::toplamGramaj}, {"biyelik", &S::biyelik},
+    {"toplamkesilenkumas", &S::toplamKesilenKumas},
+};
 
 QVariantMap baslikDegerleri(const KesimBelgesi& b, qint64 garniNo)
 {
@@ -70,7 +82,7 @@ QString KesimService::sure(const QTime& bas, const QTime& bit)
     int sn = bas.secsTo(bit);
     if (sn < 0)
         sn += 24 * 3600;
-    return QTime(0, 0).addSecs(sn).toString(QStringLiteral("HH:mm:ss"));
+    return QTime(0, 0).addSecs(sn).toString(bicim::kSaat);
 }
 
 QString KesimService::olcuBirimi(int ob)
@@ -98,8 +110,9 @@ QStringList KesimService::renkler()
 
 std::optional<KesimBelgesi> KesimService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select %1 From tek_hr_baskesim Where hareketno=:no").arg(kBaslikKolonlari));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select %1 From tek_hr_baskesim Where hareketno=:no").arg(kBaslikKolonlari),
+                         {{QStringLiteral("no"), no}});
     if (!q.next())
         return std::nullopt;
     KesimBelgesi b;
@@ -125,22 +138,14 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
     b.garniHareketNo = b.garni ? QString::number(q.value(QStringLiteral("garnihareketno")).toLongLong())
                                : QStringLiteral("0");
     b.durum = q.value(QStringLiteral("durum")).toInt();
-    SqlQuery d = m_dm.DbBaglanti.query(
+    SqlQuery d = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, toplamgramaj, biyelik, "
-                       "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
+                       "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"),
+        {{QStringLiteral("no"), no}});
     while (d.next()) {
         KesimSatiri s;
-        s.siraNo = d.value(0).toInt();
-        s.kumasci = d.value(1).toString().trimmed();
-        s.renk = d.value(2).toString().trimmed();
-        s.kat = d.value(3).toDouble();
-        s.isAdedi = d.value(4).toDouble();
-        s.toplamAdet = d.value(5).toDouble();
-        s.tekGramaj = d.value(6).toDouble();
-        s.toplamGramaj = d.value(7).toDouble();
-        s.biyelik = d.value(8).toDouble();
-        s.toplamKesilenKumas = d.value(9).toDouble();
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         b.satirlar << s;
     }
     return b;
@@ -149,8 +154,7 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
 QList<qint64> KesimService::numaralar()
 {
     QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
-    q.exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
@@ -159,9 +163,10 @@ QList<qint64> KesimService::numaralar()
 QList<qint64> KesimService::garniBelgeleri(qint64 no)
 {
     QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select hareketno From tek_hr_baskesim Where garnihareketno=:no and garni=1 Order By hareketno"));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral("Select hareketno From tek_hr_baskesim Where garnihareketno=:no and garni=1 Order By hareketno"),
+        {{QStringLiteral("no"), no}});
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
@@ -191,22 +196,13 @@ void KesimService::satirlariYaz(qint64 no, const QList<KesimSatiri>& satirlar)
 {
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detkesim (hareketno, sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, "
-        "toplamgramaj, biyelik, toplamkesilenkumas) Values (:no, :sira, :kumasci, :renk, :kat, :isadedi, :adet, "
-        ":tek, :gramaj, :biye, :tkk)"));
+        "toplamgramaj, biyelik, toplamkesilenkumas) Values (:no, :sirano, :kumasci, :renk, :kat, :isadedi, "
+        ":toplamadet, :tekgramaj, :toplamgramaj, :biyelik, :toplamkesilenkumas)"));
     for (const KesimSatiri& s : satirlar) {
+        QVariantMap v{{QStringLiteral("no"), no}};
+        kolonDegerleri<S>(s, kSatirKolonlari, v);
         ins.clearBinds();
-        ins.bindAll({{QStringLiteral("no"), no},
-                     {QStringLiteral("sira"), s.siraNo},
-                     {QStringLiteral("kumasci"), s.kumasci},
-                     {QStringLiteral("renk"), s.renk},
-                     {QStringLiteral("kat"), s.kat},
-                     {QStringLiteral("isadedi"), s.isAdedi},
-                     {QStringLiteral("adet"), s.toplamAdet},
-                     {QStringLiteral("tek"), s.tekGramaj},
-                     {QStringLiteral("gramaj"), s.toplamGramaj},
-                     {QStringLiteral("biye"), s.biyelik},
-                     {QStringLiteral("tkk"), s.toplamKesilenKumas}})
-            .exec();
+        ins.bindAll(v).exec();
     }
 }
 
@@ -267,11 +263,12 @@ void KesimService::sil(qint64 no)
 
 void KesimService::yazdirmaVerisi(qint64 no, MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select b.*, d.sirano, d.kumasci, d.renk, d.kat, d.isadedi, d.toplamadet, d.tekgramaj, "
                        "d.toplamgramaj, d.biyelik, d.toplamkesilenkumas From tek_hr_baskesim b Join tek_hr_detkesim d "
-                       "On d.hareketno=b.hareketno Where b.hareketno=:no Order By d.sirano"));
-    q.bind(QStringLiteral("no"), no).exec();
+                       "On d.hareketno=b.hareketno Where b.hareketno=:no Order By d.sirano"),
+        {{QStringLiteral("no"), no}});
     out.loadFrom(q);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "production/KesimListeService.h"
+#include "shell/FormAraclari.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,8 +27,7 @@ TFOtoSarfKesim::TFOtoSarfKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     rbOlmayan->setObjectName(QStringLiteral("rbOlmayan"));
     rbOlan = new QRadioButton(QStringLiteral("Oto Sarf Olanlar"), cxGroupBox1);
     rbOlan->setObjectName(QStringLiteral("rbOlan"));
-    BtnGetir = new QPushButton(QStringLiteral("Getir"), cxGroupBox1);
-    BtnGetir->setObjectName(QStringLiteral("BtnGetir"));
+    BtnGetir = adliButon(cxGroupBox1, "BtnGetir", QStringLiteral("Getir"));
     ust->addWidget(rbOlmayan);
     ust->addWidget(rbOlan);
     ust->addWidget(BtnGetir);

@@ -3,6 +3,7 @@
 #include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -21,8 +22,7 @@ namespace talvo::uretim {
 QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds, bool kirp)
 {
     QStringList out;
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.bindAll(binds).exec();
+    SqlQuery q = sorgula(dm.DbBaglanti, sql, binds);
     while (q.next())
         out << (kirp ? q.value(0).toString().trimmed() : q.value(0).toString());
     return out;
@@ -46,9 +46,10 @@ QString cariFiltresi(TDm& dm)
 
 QVariant cariUnvani(TDm& dm, const QString& cariNo)
 {
-    SqlQuery q = dm.DbBaglanti.query(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi(dm)));
-    q.bind(QStringLiteral("kartno"), cariNo.trimmed()).exec();
+    SqlQuery q =
+        sorgula(dm.DbBaglanti,
+                QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi(dm)),
+                {{QStringLiteral("kartno"), cariNo.trimmed()}});
     return q.next() ? QVariant(q.value(0).toString()) : QVariant();
 }
 

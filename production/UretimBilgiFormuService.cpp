@@ -1,35 +1,33 @@
 #include "production/UretimBilgiFormuService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
+#include "production/UretimBelgesi.h"
 
 #include <QStringList>
 
 namespace talvo {
 
-namespace {
-
-const QString kIki = QStringLiteral("###,##0.00");
-const QString kTam = QStringLiteral("###,##0");
-
-} // namespace
-
 UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
 {
     UretimBilgiFormu f;
     QHash<QString, QString>& m = f.metinler;
-    SqlQuery b = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select tarih, planlanantarih, carino, pono, aciklama From tek_hr_basuretimemri Where uretimemrino=:no"));
-    b.bind(QStringLiteral("no"), no).exec();
+    SqlQuery b = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select tarih, planlanantarih, carino, pono, aciklama From tek_hr_basuretimemri Where uretimemrino=:no"),
+        {{QStringLiteral("no"), no}});
     if (!b.next())
         throw Error(QStringLiteral("%1 Numaralı Üretim Emri Bulunamadı!").arg(no));
     const QString cari = b.value(2).toString().trimmed();
     f.cariUnvan = cari.isEmpty() ? QString() : m_dm.GetCariUnvanList(cari);
     m.insert(QStringLiteral("EdtFirma"), m_dm.glbFirmaadi);
-    m.insert(QStringLiteral("EdtTarih"), QStringLiteral("Tarih ") + b.value(0).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    m.insert(QStringLiteral("EdtTarih"), QStringLiteral("Tarih ") + b.value(0).toDate().toString(bicim::kTarih));
     m.insert(QStringLiteral("EdtCariUnvan"), f.cariUnvan);
-    m.insert(QStringLiteral("EdtTermin"), b.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    m.insert(QStringLiteral("EdtTermin"), b.value(1).toDate().toString(bicim::kTarih));
     m.insert(QStringLiteral("EdtPoId"), b.value(3).toString());
     m.insert(QStringLiteral("EdtAciklama"), b.value(4).toString());
 
@@ -38,9 +36,11 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
                              {{QStringLiteral("no"), no}})
                      .toString()
                      .trimmed();
-    SqlQuery mk = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select cinskod, ok1, ok2, ok3, ok4, ok5, tema, sezon, kategori From sss_kr_modelkart Where modelkod=:m"));
-    mk.bind(QStringLiteral("m"), f.modelKod).exec();
+    SqlQuery mk = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select cinskod, ok1, ok2, ok3, ok4, ok5, tema, sezon, kategori From sss_kr_modelkart Where modelkod=:m"),
+        {{QStringLiteral("m"), f.modelKod}});
     QString cins;
     if (mk.next()) {
         cins = mk.value(0).toString().trimmed();
@@ -56,9 +56,10 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
     // unit meterage and the main fabric: the cost line of priority 1 (the last one read)
     double birimMetraj = 0, fiyat = 0;
     QString kumas, pb;
-    SqlQuery ana = m_dm.DbBaglanti.query(
-        QStringLiteral("Select miktar, kod, bf, pb From sss_kr_modelmaliyet Where modelkod=:m and oncelik=1"));
-    ana.bind(QStringLiteral("m"), f.modelKod).exec();
+    SqlQuery ana =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select miktar, kod, bf, pb From sss_kr_modelmaliyet Where modelkod=:m and oncelik=1"),
+                {{QStringLiteral("m"), f.modelKod}});
     bool anaVar = false;
     while (ana.next()) {
         anaVar = true;
@@ -67,7 +68,7 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
         fiyat = ana.value(2).toDouble();
         pb = ana.value(3).toString().trimmed().toUpper();
     }
-    m.insert(QStringLiteral("EdtBirimMetraj"), fmt::formatFloat(kIki, birimMetraj));
+    m.insert(QStringLiteral("EdtBirimMetraj"), fmt::formatFloat(bicim::kIkiHane, birimMetraj));
     double tl = 0;
     if (anaVar) {
         // printed documents print true amounts: a foreign price needs today's rate
@@ -78,35 +79,37 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
                                                    .scalar(QStringLiteral("Select ok1 From sss_kr_modelkart Where modelkod=:k"),
                                                            {{QStringLiteral("k"), kumas}})
                                                    .toString();
-    m.insert(QStringLiteral("EdtTedarik"), kumasOk1 + QStringLiteral("(") + fmt::formatFloat(kIki, tl) + QStringLiteral(")"));
+    m.insert(QStringLiteral("EdtTedarik"),
+             kumasOk1 + QStringLiteral("(") + fmt::formatFloat(bicim::kIkiHane, tl) + QStringLiteral(")"));
 
     // size columns: the sizes of the lines' stock cards by their attribute value's number
-    QStringList bedenler;
-    SqlQuery bq = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select s.nitelikveri2, min(coalesce((Select min(v.numara) From sss_kr_cinsnitelikveri v Where v.cinskod=s.cinskod "
-        "and v.verikod=s.nitelikveri2), 0)) From tek_hr_deturetimemri d Join sss_kr_stokkart s On s.stokkod=d.stokkod and "
-        "s.modelkod=d.modelkod Where d.uretimemrino=:no Group By s.nitelikveri2 Order By 2, 1"));
-    bq.bind(QStringLiteral("no"), no).exec();
-    while (bq.next())
-        bedenler << bq.value(0).toString().trimmed();
+    const QStringList bedenler = uretim::ilkSutun(
+        m_dm,
+        QStringLiteral("Select s.nitelikveri2, min(coalesce((Select min(v.numara) From sss_kr_cinsnitelikveri v Where "
+                       "v.cinskod=s.cinskod and v.verikod=s.nitelikveri2), 0)) From tek_hr_deturetimemri d Join "
+                       "sss_kr_stokkart s On s.stokkod=d.stokkod and s.modelkod=d.modelkod Where d.uretimemrino=:no "
+                       "Group By s.nitelikveri2 Order By 2, 1"),
+        {{QStringLiteral("no"), no}});
     for (int i = 0; i < bedenSayisi; ++i)
         m.insert(QStringLiteral("Beden%1").arg(i + 1), i < bedenler.size() ? bedenler.at(i) : QString());
 
     // the matrix: one row per colour and product id, quantities under their size
     QStringList renk, urunId, toplam, metraj;
     QList<QStringList> sutun(bedenSayisi);
-    SqlQuery l = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select s.nitelikveri1, s.nitelikveri2, d.miktar, d.urunid From tek_hr_deturetimemri d Join sss_kr_stokkart s On "
-        "s.stokkod=d.stokkod and s.modelkod=d.modelkod Where d.uretimemrino=:no Order By s.nitelikveri1, "
-        "(Select min(v.numara) From sss_kr_cinsnitelikveri v Where v.cinskod=s.cinskod and v.verikod=s.nitelikveri2), "
-        "s.nitelikveri2, d.sirano"));
-    l.bind(QStringLiteral("no"), no).exec();
+    SqlQuery l = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select s.nitelikveri1, s.nitelikveri2, d.miktar, d.urunid From tek_hr_deturetimemri d Join sss_kr_stokkart s On "
+            "s.stokkod=d.stokkod and s.modelkod=d.modelkod Where d.uretimemrino=:no Order By s.nitelikveri1, "
+            "(Select min(v.numara) From sss_kr_cinsnitelikveri v Where v.cinskod=s.cinskod and v.verikod=s.nitelikveri2), "
+            "s.nitelikveri2, d.sirano"),
+        {{QStringLiteral("no"), no}});
     double satirToplam = 0, satirMetraj = 0, genelToplam = 0, genelMetraj = 0;
     bool ilk = true;
     QString oncekiRenk, oncekiId;
     const auto satirKapat = [&] {
-        toplam << (satirToplam > 0 ? fmt::formatFloat(kTam, satirToplam) : QString());
-        metraj << (satirMetraj > 0 ? fmt::formatFloat(kIki, satirMetraj) : QString());
+        toplam << (satirToplam > 0 ? fmt::formatFloat(bicim::kTam, satirToplam) : QString());
+        metraj << (satirMetraj > 0 ? fmt::formatFloat(bicim::kIkiHane, satirMetraj) : QString());
     };
     while (l.next()) {
         const QString r = l.value(0).toString().trimmed(), beden = l.value(1).toString().trimmed(),
@@ -128,9 +131,9 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
             while (c.size() < renk.size() - 1)
                 c << QString();
             if (c.size() == renk.size())
-                c.last() = fmt::formatFloat(kTam, c.last().isEmpty() ? q : fmt::parseAmount(c.last()) + q);
+                c.last() = fmt::formatFloat(bicim::kTam, c.last().isEmpty() ? q : fmt::parseAmount(c.last()) + q);
             else
-                c << fmt::formatFloat(kTam, q);
+                c << fmt::formatFloat(bicim::kTam, q);
         }
         satirToplam += q;
         satirMetraj += birimMetraj * q;
@@ -145,9 +148,9 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
         m.insert(QStringLiteral("EdtBeden%1").arg(i + 1), sutun.at(i).join(u'\n'));
     m.insert(QStringLiteral("EdtToplam"), toplam.join(u'\n'));
     m.insert(QStringLiteral("EdtMetraj"), metraj.join(u'\n'));
-    m.insert(QStringLiteral("EdtGenelToplam"), fmt::formatFloat(kTam, genelToplam));
-    m.insert(QStringLiteral("EdtGenelMetraj"), fmt::formatFloat(kIki, genelMetraj));
-    m.insert(QStringLiteral("EdtSiparisMetraj"), fmt::formatFloat(kIki, genelMetraj));
+    m.insert(QStringLiteral("EdtGenelToplam"), fmt::formatFloat(bicim::kTam, genelToplam));
+    m.insert(QStringLiteral("EdtGenelMetraj"), fmt::formatFloat(bicim::kIkiHane, genelMetraj));
+    m.insert(QStringLiteral("EdtSiparisMetraj"), fmt::formatFloat(bicim::kIkiHane, genelMetraj));
 
     // the cost sheet's lists: raw materials, then auxiliary and packaging materials
     QStringList kumasAd, kumasUnvan, kumasMkt, yikamaUnvan, aks, aksMkt, aksFyt;
@@ -165,12 +168,12 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
             if (*tip == 'H') {
                 kumasAd << c.value(0).toString();
                 kumasUnvan << unvan;
-                kumasMkt << fmt::formatFloat(kIki, miktar);
+                kumasMkt << fmt::formatFloat(bicim::kIkiHane, miktar);
                 yikamaUnvan << c.value(4).toString();
             } else {
                 aks << unvan;
-                aksMkt << fmt::formatFloat(kIki, miktar);
-                aksFyt << fmt::formatFloat(kIki, c.value(3).toDouble() * miktar);
+                aksMkt << fmt::formatFloat(bicim::kIkiHane, miktar);
+                aksFyt << fmt::formatFloat(bicim::kIkiHane, c.value(3).toDouble() * miktar);
             }
         }
     }
@@ -187,9 +190,10 @@ UretimBilgiFormu UretimBilgiFormuService::hazirla(qint64 no, int bedenSayisi)
                              .scalar(QStringLiteral("Select sum(tutar) From sss_kr_modelistasyon Where modelkod=:m"),
                                      {{QStringLiteral("m"), f.modelKod}})
                              .toDouble();
-    m.insert(QStringLiteral("EdtDikim"), QStringList{fmt::formatFloat(kIki, fason), fmt::formatFloat(kIki, genelToplam),
-                                                     fmt::formatFloat(kIki, fason * genelToplam)}
-                                             .join(u'\n'));
+    m.insert(QStringLiteral("EdtDikim"),
+             QStringList{fmt::formatFloat(bicim::kIkiHane, fason), fmt::formatFloat(bicim::kIkiHane, genelToplam),
+                         fmt::formatFloat(bicim::kIkiHane, fason * genelToplam)}
+                 .join(u'\n'));
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "production/UretimBmService.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 
 #include <QHBoxLayout>
@@ -30,10 +31,8 @@ TFUretimBmTaban::TFUretimBmTaban(const QString& ad, const QString& baslik, const
     root->addWidget(pg);
     auto* dugmeler = new QHBoxLayout;
     root->addLayout(dugmeler);
-    BtnTamam = new QPushButton(QStringLiteral("TAMAM"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("ÇIKIŞ"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnTamam = adliButon(cxGroupBox1, "BtnTamam", QStringLiteral("TAMAM"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
     dugmeler->addWidget(BtnTamam);
     dugmeler->addWidget(BtnCikis);
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });

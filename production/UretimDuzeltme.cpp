@@ -1,6 +1,8 @@
 #include "production/UretimDuzeltme.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -9,6 +11,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "production/UretimHatti.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QHBoxLayout>
@@ -33,12 +36,14 @@ QStringList UretimDuzeltmeService::alanlar()
 
 void UretimDuzeltmeService::goster(qint64 kokuENo, MemTable& mt)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select d.hareketno, d.sirano, h.tarih, h.istasyonno, h.fasoncukod, coalesce(h.link_faturasistemno, 0), "
-        "d.stokkod, d.miktar, d.bmiktar, d.fasonbirimfiyat From tek_hr_detistasyonhareket d Join "
-        "tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where d.kokueno=:k and coalesce(h.silindi, 0)=0 Order By "
-        "d.hareketno, d.sirano"));
-    q.bind(QStringLiteral("k"), kokuENo).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select d.hareketno, d.sirano, h.tarih, h.istasyonno, h.fasoncukod, coalesce(h.link_faturasistemno, 0), "
+            "d.stokkod, d.miktar, d.bmiktar, d.fasonbirimfiyat From tek_hr_detistasyonhareket d Join "
+            "tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where d.kokueno=:k and coalesce(h.silindi, 0)=0 Order By "
+            "d.hareketno, d.sirano"),
+        {{QStringLiteral("k"), kokuENo}});
     QList<QVariantList> satirlar;
     while (q.next()) {
         const double m = q.value(7).toDouble(), b = q.value(8).toDouble(), bf = q.value(9).toDouble();
@@ -142,10 +147,8 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(s
     EdtUretimEmri = new QLineEdit(cxGroupBox1);
     EdtUretimEmri->setObjectName(QStringLiteral("EdtUretimEmri"));
     ust->addWidget(EdtUretimEmri);
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnGuncelle = new QPushButton(QStringLiteral("Güncelle"), cxGroupBox1);
-    BtnGuncelle->setObjectName(QStringLiteral("BtnGuncelle"));
+    BtnGoster = adliButon(cxGroupBox1, "BtnGoster", QStringLiteral("Göster"));
+    BtnGuncelle = adliButon(cxGroupBox1, "BtnGuncelle", QStringLiteral("Güncelle"));
     ust->addWidget(BtnGoster);
     ust->addWidget(BtnGuncelle);
     mt = m_mt.get();
@@ -164,7 +167,7 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(s
         c->setReadOnly(a != QLatin1String("Onay") && a != QLatin1String("Miktar") && a != QLatin1String("FasonBf"));
     }
     for (const char* f : {"Miktar", "BitenMiktar", "KalanMiktar", "FasonBf", "Tutar"})
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     for (const char* f : {"Miktar", "BitenMiktar", "KalanMiktar", "Tutar"})
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
     dbgTV->columnByField(QStringLiteral("Tarih"))->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));

@@ -1,6 +1,7 @@
 #include "production/UretimEmri.h"
 #include "stock/movements/StokBelgesi.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
@@ -32,7 +33,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("UretimEmri");
 
 } // namespace
@@ -120,8 +120,8 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     mt->addField(QStringLiteral("ModelKod"));
     mt->addField(QStringLiteral("StokKod"));
     mt->addField(QStringLiteral("StokUnvan"));
-    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
-    mt->addField(QStringLiteral("BMiktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt->addField(QStringLiteral("BMiktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt->addField(QStringLiteral("KesimNo"), QMetaType(QMetaType::LongLong));
     mt->addField(QStringLiteral("UrunId"));
     mt->addField(QStringLiteral("SipSNo"), QMetaType(QMetaType::Int));
@@ -138,7 +138,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     for (const char* alan : {"Miktar", "BMiktar"}) {
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan),
                                          QLatin1String(alan), 80);
-        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setDisplayFormat(bicim::kIkiHane);
         c->setFooterSum(true);
     }
     // what the station movements booked is theirs, never typed here
@@ -220,11 +220,7 @@ void TFrmUretimEmri::FormShow()
     if (!Dm)
         return;
     const QString secili = CbCins->currentText();
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
-    q.exec();
-    QStringList cinsler;
-    while (q.next())
-        cinsler << q.value(0).toString().trimmed();
+    const QStringList cinsler = uretim::ilkSutun(*Dm, QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
     if (!cinsler.isEmpty()) {
         CbCins->clear();
         CbCins->addItem(QString());
@@ -276,9 +272,9 @@ void TFrmUretimEmri::BtnEkleClick()
     m_yuklenen = UretimEmri();
     Edthareketno->setText(servis().sonrakiNo());
     const QDate bugun = TDm::GetSqlDate();
-    DTarih->setText(bugun.toString(kTarihBicimi));
+    DTarih->setText(bugun.toString(bicim::kTarih));
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
-    DPlanlananTarih->setText(bugun.addDays(2).toString(kTarihBicimi));
+    DPlanlananTarih->setText(bugun.addDays(2).toString(bicim::kTarih));
     hno.clear();
     SonSiraNo = 0;
     const QString cins = IniFile(formsIniPath()).readString(kBolum, QStringLiteral("CinsKod"));
@@ -327,9 +323,9 @@ void TFrmUretimEmri::KayitOku(qint64 no)
         CbCins->addItem(e.cinsKod);
         CbCins->setCurrentIndex(CbCins->count() - 1);
     }
-    DTarih->setText(e.tarih.toString(kTarihBicimi));
+    DTarih->setText(e.tarih.toString(bicim::kTarih));
     DSaat->setText(saatMetni(e.saat));
-    DPlanlananTarih->setText(e.planlananTarih.toString(kTarihBicimi));
+    DPlanlananTarih->setText(e.planlananTarih.toString(bicim::kTarih));
     EdtAciklama->setText(e.aciklama);
     // what is stored is shown: the account is not checked against the rights on loading
     EdtcariNo->setText(e.cariNo);
@@ -375,9 +371,9 @@ UretimEmri TFrmUretimEmri::emir() const
     e.id = GuidStr;
     e.degisiklikNo = m_yuklenen.degisiklikNo;
     e.cinsKod = CbCins->currentText().trimmed();
-    e.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    e.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
-    e.planlananTarih = QDate::fromString(DPlanlananTarih->text(), kTarihBicimi);
+    e.tarih = QDate::fromString(DTarih->text(), bicim::kTarih);
+    e.saat = QTime::fromString(DSaat->text(), bicim::kSaat);
+    e.planlananTarih = QDate::fromString(DPlanlananTarih->text(), bicim::kTarih);
     e.aciklama = EdtAciklama->text();
     e.cariNo = EdtcariNo->text().trimmed();
     e.poNo = EdtPoNo->text().trimmed();

@@ -4,6 +4,7 @@
 #include "production/UretimEmri.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -139,10 +140,12 @@ void TFrmUretimEmri::BarkodYazdir(const QString& tip, int satir)
     if (row >= mt->rowCount())
         return;
     const QString model = mt->value(row, QStringLiteral("ModelKod")).toString().trimmed();
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-        "Select cinskod, asortikalipno, tema, sezon, kategori, ok1, ok2, ok3, ok4, ok5, numunekod From sss_kr_modelkart "
-        "Where modelkod=:m"));
-    q.bind(QStringLiteral("m"), model).exec();
+    SqlQuery q = sorgula(
+        Dm->DbBaglanti,
+        QStringLiteral(
+            "Select cinskod, asortikalipno, tema, sezon, kategori, ok1, ok2, ok3, ok4, ok5, numunekod From sss_kr_modelkart "
+            "Where modelkod=:m"),
+        {{QStringLiteral("m"), model}});
     const bool kart = q.next();
     if (!ilkSatir && !kart)
         return;

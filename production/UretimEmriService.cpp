@@ -2,6 +2,8 @@
 
 #include "core/NitelikSirasi.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
@@ -14,6 +16,14 @@ namespace talvo {
 
 namespace {
 
+using S = UretimEmriSatiri;
+// The columns an order line is saved in and read back from by the same rows.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},   {"siparisno", &S::siparisNo}, {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod}, {"miktar", &S::miktar},       {"kesimno", &S::kesimNo},
+    {"urunid", &S::urunId},   {"sipsno", &S::sipSNo},
+};
+
 QString hareketGormus(const QString& stokKod)
 {
     return stokKod + QStringLiteral(" Kodlu Ürün Siparişi Hareket Görmüş! Silinemez!");
@@ -23,8 +33,9 @@ QString hareketGormus(const QString& stokKod)
 // else by its stock code (the last row read counts); -1 when none.
 int siparisSatirDurumu(DbConnection& db, const UretimEmriSatiri& s)
 {
-    SqlQuery q = db.query(QStringLiteral("Select sipdurum From sss_hr_detsatissiparis Where hareketno=:h and sirano=:s"));
-    q.bind(QStringLiteral("h"), s.siparisNo).bind(QStringLiteral("s"), s.sipSNo).exec();
+    SqlQuery q =
+        sorgula(db, QStringLiteral("Select sipdurum From sss_hr_detsatissiparis Where hareketno=:h and sirano=:s"),
+                {{QStringLiteral("h"), s.siparisNo}, {QStringLiteral("s"), s.sipSNo}});
     int durum = -1;
     bool bulundu = false;
     while (q.next()) {
@@ -33,8 +44,9 @@ int siparisSatirDurumu(DbConnection& db, const UretimEmriSatiri& s)
     }
     if (bulundu)
         return durum;
-    SqlQuery k = db.query(QStringLiteral("Select sipdurum From sss_hr_detsatissiparis Where hareketno=:h and stokkod=:k"));
-    k.bind(QStringLiteral("h"), s.siparisNo).bind(QStringLiteral("k"), s.stokKod).exec();
+    SqlQuery k =
+        sorgula(db, QStringLiteral("Select sipdurum From sss_hr_detsatissiparis Where hareketno=:h and stokkod=:k"),
+                {{QStringLiteral("h"), s.siparisNo}, {QStringLiteral("k"), s.stokKod}});
     while (k.next())
         durum = k.value(0).toInt();
     return durum;
@@ -59,8 +71,8 @@ std::optional<UretimEmri> UretimEmriService::oku(qint64 no)
 
 std::optional<UretimEmri> UretimEmriService::oku(qint64 no, DbConnection& db)
 {
-    SqlQuery q = db.query(QStringLiteral("Select * From tek_hr_basuretimemri Where uretimemrino=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(db, QStringLiteral("Select * From tek_hr_basuretimemri Where uretimemrino=:no"),
+                         {{QStringLiteral("no"), no}});
     if (!q.next())
         return std::nullopt;
     UretimEmri e;
@@ -76,21 +88,14 @@ std::optional<UretimEmri> UretimEmriService::oku(qint64 no, DbConnection& db)
     e.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
     e.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
-    SqlQuery d = db.query(
-        QStringLiteral("Select * From tek_hr_deturetimemri Where uretimemrino=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
+    SqlQuery d =
+        sorgula(db, QStringLiteral("Select * From tek_hr_deturetimemri Where uretimemrino=:no Order By sirano"),
+                {{QStringLiteral("no"), no}});
     while (d.next()) {
         UretimEmriSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.siparisNo = d.value(QStringLiteral("siparisno")).toLongLong();
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
-        s.kesimNo = d.value(QStringLiteral("kesimno")).toLongLong();
-        s.urunId = d.str(QStringLiteral("urunid")).trimmed();
-        s.sipSNo = d.value(QStringLiteral("sipsno")).toInt();
         e.satirlar << s;
     }
     return e;
@@ -162,26 +167,19 @@ void UretimEmriService::satirlariYaz(const UretimEmri& e, const QString& firma, 
 {
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_deturetimemri (id, uretimemrino, sirano, modelkod, stokkod, miktar, bmiktar, siparisno, "
-        "kaynakhareketno, takipno, status, tamamlananmiktar, kesimno, urunid, sipsno) Values (:id, :no, :sira, :model, "
-        ":stok, :miktar, :bmiktar, :siparis, :kaynak, :takip, 0, :tamam, :kesim, :urun, :sipsno)"));
+        "kaynakhareketno, takipno, status, tamamlananmiktar, kesimno, urunid, sipsno) Values (:id, :no, :sirano, "
+        ":modelkod, :stokkod, :miktar, :bmiktar, :siparisno, :kaynak, :takip, 0, :tamam, :kesimno, :urunid, :sipsno)"));
     for (const UretimEmriSatiri& s : e.satirlar) {
         const double bm = bmiktarlar ? bmiktarlar->value(s.siraNo, 0) : 0;
+        QVariantMap v{{QStringLiteral("id"), e.id},
+                      {QStringLiteral("no"), e.no},
+                      {QStringLiteral("bmiktar"), bm},
+                      {QStringLiteral("kaynak"), UretimHatti::referans(u'U', e.no, s.siraNo)},
+                      {QStringLiteral("takip"), takipNo(firma, e.no, s.siraNo)},
+                      {QStringLiteral("tamam"), bm}};
+        kolonDegerleri<S>(s, kSatirKolonlari, v);
         ins.clearBinds();
-        ins.bind(QStringLiteral("id"), e.id)
-            .bind(QStringLiteral("no"), e.no)
-            .bind(QStringLiteral("sira"), s.siraNo)
-            .bind(QStringLiteral("model"), s.modelKod)
-            .bind(QStringLiteral("stok"), s.stokKod)
-            .bind(QStringLiteral("miktar"), s.miktar)
-            .bind(QStringLiteral("bmiktar"), bm)
-            .bind(QStringLiteral("siparis"), s.siparisNo)
-            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'U', e.no, s.siraNo))
-            .bind(QStringLiteral("takip"), takipNo(firma, e.no, s.siraNo))
-            .bind(QStringLiteral("tamam"), bm)
-            .bind(QStringLiteral("kesim"), s.kesimNo)
-            .bind(QStringLiteral("urun"), s.urunId)
-            .bind(QStringLiteral("sipsno"), s.sipSNo)
-            .exec();
+        ins.bindAll(v).exec();
     }
 }
 
@@ -231,9 +229,10 @@ qint64 UretimEmriService::kaydet(UretimEmri& e, bool yeni, qint64 kesimNo)
             // what the station movements booked meanwhile stays: each line keeps its stored
             // bmiktar, and no line goes, or shrinks, below it
             QHash<int, double> bmiktar;
-            SqlQuery q = m_dm.DbWrite.query(
-                QStringLiteral("Select sirano, stokkod, bmiktar From tek_hr_deturetimemri Where uretimemrino=:no"));
-            q.bind(QStringLiteral("no"), yazilan.no).exec();
+            SqlQuery q = sorgula(
+                m_dm.DbWrite,
+                QStringLiteral("Select sirano, stokkod, bmiktar From tek_hr_deturetimemri Where uretimemrino=:no"),
+                {{QStringLiteral("no"), yazilan.no}});
             while (q.next()) {
                 const int sira = q.value(0).toInt();
                 const QString stok = q.value(1).toString().trimmed();
@@ -289,9 +288,10 @@ void UretimEmriService::satisDurumu(const QList<UretimEmriSatiri>& satirlar, int
             QString stok;
         };
         QList<SiparisSatiri> satir;
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select sirano, stokkod From sss_hr_detsatissiparis Where hareketno=:h Order By sirano"));
-        q.bind(QStringLiteral("h"), sip).exec();
+        SqlQuery q = sorgula(
+            m_dm.DbWrite,
+            QStringLiteral("Select sirano, stokkod From sss_hr_detsatissiparis Where hareketno=:h Order By sirano"),
+            {{QStringLiteral("h"), sip}});
         while (q.next())
             satir << SiparisSatiri{q.value(0).toInt(), q.value(1).toString().trimmed()};
         QSet<QString> yazilanStok;
@@ -428,10 +428,11 @@ QString UretimEmriService::kesimSecimSql() const
 QList<UretimEmriSatiri> UretimEmriService::kesimSatirlari(qint64 hno)
 {
     QList<UretimEmriSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
         QStringLiteral("Select h.modelkod, d.renk, d.toplamadet From tek_hr_detkesim d Join tek_hr_baskesim h On "
-                       "h.hareketno=d.hareketno Where d.hareketno=:h Order By d.sirano"));
-    q.bind(QStringLiteral("h"), hno).exec();
+                       "h.hareketno=d.hareketno Where d.hareketno=:h Order By d.sirano"),
+        {{QStringLiteral("h"), hno}});
     while (q.next()) {
         UretimEmriSatiri s;
         s.modelKod = q.value(0).toString().trimmed();
@@ -441,9 +442,11 @@ QList<UretimEmriSatiri> UretimEmriService::kesimSatirlari(qint64 hno)
         out << s;
     }
     for (UretimEmriSatiri& s : out) {
-        SqlQuery k = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select stokkod From sss_kr_stokkart Where modelkod=:m and nitelikveri1=:r Order By stokkod"));
-        k.bind(QStringLiteral("m"), s.modelKod).bind(QStringLiteral("r"), s.stokKod).exec();
+        SqlQuery k =
+            sorgula(m_dm.DbBaglanti,
+                    QStringLiteral(
+                        "Select stokkod From sss_kr_stokkart Where modelkod=:m and nitelikveri1=:r Order By stokkod"),
+                    {{QStringLiteral("m"), s.modelKod}, {QStringLiteral("r"), s.stokKod}});
         QString stok;
         while (k.next())
             stok = k.value(0).toString().trimmed();
@@ -456,9 +459,12 @@ QList<UretimEmriSatiri> UretimEmriService::kesimSatirlari(qint64 hno)
 QList<UretimEmriSatiri> UretimEmriService::modelSatirlari(const QString& cinsKod, const QString& modelKod)
 {
     QList<UretimEmriSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select s.stokkod, s.unvan From sss_kr_stokkart s Where s.cinskod=:c and s.modelkod=:m Order By ") + stokSirasi());
-    q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral(
+                    "Select s.stokkod, s.unvan From sss_kr_stokkart s Where s.cinskod=:c and s.modelkod=:m Order By ") +
+                    stokSirasi(),
+                {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
     while (q.next()) {
         UretimEmriSatiri s;
         s.modelKod = modelKod;
@@ -473,10 +479,12 @@ QList<UretimEmriSatiri> UretimEmriService::modelSatirlari(const QString& cinsKod
 QList<MevcutAksesuar> UretimEmriService::aksesuarlar(const QString& modelKod, double miktar)
 {
     QList<MevcutAksesuar> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select modelkod, kod, unvan, miktar From sss_kr_modelmaliyet Where modelkod=:m and coalesce(kod, '')<>'' "
-        "Order By modelkod, kod"));
-    q.bind(QStringLiteral("m"), modelKod).exec();
+    SqlQuery q = sorgula(
+        m_dm.DbBaglanti,
+        QStringLiteral(
+            "Select modelkod, kod, unvan, miktar From sss_kr_modelmaliyet Where modelkod=:m and coalesce(kod, '')<>'' "
+            "Order By modelkod, kod"),
+        {{QStringLiteral("m"), modelKod}});
     while (q.next()) {
         MevcutAksesuar a;
         a.modelKod = q.value(0).toString().trimmed();

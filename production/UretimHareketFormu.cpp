@@ -1,5 +1,6 @@
 #include "production/UretimHareketFormu.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -57,44 +58,33 @@ QGridLayout* TFUretimHareketFormu::baslikKur(const char* sinif, const char* bolu
     Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
-    etiketEkle(g, QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiketEkle(g, QStringLiteral("CinsKod"), 1, 0);
-    g->addWidget(CbCins, 1, 1);
+    basligiYerlestir(g, cxGroupBox2, {{"HareketNo", Edthareketno, 0, 0}, {"CinsKod", CbCins, 1, 0}});
     return g;
 }
 
 void TFUretimHareketFormu::ortakAlanlariYerlestir(QGridLayout* g, int satir, int tarihSatiri)
 {
-    etiketEkle(g, QStringLiteral("FasoncuKod"), satir, 0);
-    g->addWidget(EdtFasoncu, satir, 1);
-    g->addWidget(EdtFasoncuUnvan, satir, 2);
-    etiketEkle(g, QStringLiteral("CariNo"), satir + 1, 0);
-    g->addWidget(EdtCari, satir + 1, 1);
-    g->addWidget(EdtCariUnvan, satir + 1, 2);
-    etiketEkle(g, QStringLiteral("Açıklama"), satir + 2, 0);
-    g->addWidget(EdtAciklama, satir + 2, 1, 1, 2);
-    etiketEkle(g, QStringLiteral("Tarih"), tarihSatiri, 3);
-    g->addWidget(DTarih, tarihSatiri, 4);
-    g->addWidget(DSaat, tarihSatiri, 5);
-}
-
-void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
-{
-    baslikEtiketi(g, cxGroupBox2, metin, satir, sutun);
+    basligiYerlestir(g, cxGroupBox2,
+                     {{"FasoncuKod", EdtFasoncu, satir, 0},
+                      {nullptr, EdtFasoncuUnvan, satir, 2},
+                      {"CariNo", EdtCari, satir + 1, 0},
+                      {nullptr, EdtCariUnvan, satir + 1, 2},
+                      {"Açıklama", EdtAciklama, satir + 2, 0, 2},
+                      {"Tarih", DTarih, tarihSatiri, 3},
+                      {nullptr, DSaat, tarihSatiri, 5}});
 }
 
 void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
 {
     const bool sayi = tip == QMetaType::Double;
-    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? QStringLiteral("###,##0.00") : QString());
+    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? bicim::kIkiHane : QString());
     if (!baslik)
         return;
     GridColumn* c =
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad), QLatin1String(baslik), 80);
     c->setReadOnly(!duzenlenir);
     if (sayi)
-        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setDisplayFormat(bicim::kIkiHane);
 }
 
 void TFUretimHareketFormu::tutarHesabiniBagla()
@@ -184,7 +174,7 @@ void TFUretimHareketFormu::basligiAl(UretimBasligi& h) const
     h.cariNo = EdtCari->text().trimmed();
     h.aciklama = EdtAciklama->text();
     h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    h.saat = QTime::fromString(DSaat->text(), bicim::kSaat);
 }
 
 QVariantMap TFUretimHareketFormu::satirDegerleri(const UretimSatiri& s)

@@ -83,10 +83,9 @@ protected:
     // The subcontractor, account and description rows from row `satir` down, the date and time
     // right of them in row `tarihSatiri`.
     void ortakAlanlariYerlestir(QGridLayout* g, int satir, int tarihSatiri);
-    // Building the member's controls: a plain caption in the header grid; a field of `mt` with
-    // its grid column (none without `baslik`); Tutar following Miktar × BirimFiyat as typed;
-    // "Vazgeç", "Çıkış", the navigation and the number field wired; the kinds listed.
-    void etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun);
+    // Building the member's controls: a field of `mt` with its grid column (none without
+    // `baslik`); Tutar following Miktar × BirimFiyat as typed; "Vazgeç", "Çıkış", the
+    // navigation and the number field wired; the kinds listed.
     void alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir);
     void tutarHesabiniBagla();
     void ortakDugmeleriBagla();

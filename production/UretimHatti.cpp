@@ -1,6 +1,7 @@
 #include "production/UretimHatti.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Format.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -187,15 +188,16 @@ void UretimHatti::neden(const QString& kaynak, const HatReferansi& h, bool alma,
 {
     // read in the same transaction: what the refused statement saw
     const bool emir = h.tur == u'U';
-    SqlQuery q = m_dm.DbWrite.query(
+    SqlQuery q = sorgula(
+        m_dm.DbWrite,
         emir ? QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), 0, coalesce(b.silindi, 0) From "
                               "tek_hr_deturetimemri d Left Join tek_hr_basuretimemri b On "
                               "b.uretimemrino=d.uretimemrino Where d.uretimemrino=:no and d.sirano=:sira")
              : QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), coalesce(d.firemiktar, 0), "
                               "coalesce(b.silindi, 0) From tek_hr_detistasyonhareket d Left Join "
                               "tek_hr_basistasyonhareket b On b.hareketno=d.hareketno Where d.hareketno=:no and "
-                              "d.sirano=:sira"));
-    q.bind(QStringLiteral("no"), h.belgeNo).bind(QStringLiteral("sira"), h.satirNo).exec();
+                              "d.sirano=:sira"),
+        {{QStringLiteral("no"), h.belgeNo}, {QStringLiteral("sira"), h.satirNo}});
     const QString r = kaynak.trimmed();
     if (!q.next() || (alma && q.value(3).toInt() != 0))
         throw UretimRed(kBulunamadi.arg(r));

@@ -1,5 +1,6 @@
 #include "production/UretimKapatma.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -9,6 +10,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "production/UretimHatti.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 
 #include <QComboBox>
@@ -37,7 +39,7 @@ const QStringList& onayAlanlari()
 
 QString sayi(double v)
 {
-    return fmt::formatFloat(QStringLiteral("###,##0.00"), v);
+    return fmt::formatFloat(bicim::kIkiHane, v);
 }
 
 } // namespace
@@ -90,7 +92,7 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
         c->setReadOnly(QLatin1String(alan) != QLatin1String("BirimFiyat"));
     }
     for (const char* f : {"Miktar", "BMiktar", "BirimFiyat", "Tutar"})
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     for (const char* f : {"Miktar", "BMiktar", "Tutar"})
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
     dbgTV->setTable(mt);
@@ -101,16 +103,12 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
 
     auto* dugmeler = new QHBoxLayout;
     root->addLayout(dugmeler);
-    const auto dugme = [&](const char* ad, const QString& t) {
-        auto* b = new QPushButton(t, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
+    BtnKapat = adliButon(cxGroupBox1, "BtnKapat", QStringLiteral("TAMAMLA"));
+    BtnSil = adliButon(cxGroupBox1, "BtnSil", QStringLiteral("SİL"));
+    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
+    for (QPushButton* b : {BtnKapat, BtnSil, BtnYazdir, BtnCikis})
         dugmeler->addWidget(b);
-        return b;
-    };
-    BtnKapat = dugme("BtnKapat", QStringLiteral("TAMAMLA"));
-    BtnSil = dugme("BtnSil", QStringLiteral("SİL"));
-    BtnYazdir = dugme("BtnYazdir", QStringLiteral("YAZDIR"));
-    BtnCikis = dugme("BtnCikis", QStringLiteral("ÇIKIŞ"));
     auto* menu = new QMenu(BtnYazdir);
     QAction* duzenle = menu->addAction(QStringLiteral("Düzenle"));
     duzenle->setObjectName(QStringLiteral("Dzenle1"));
@@ -354,10 +352,8 @@ TFUretimKapatma::TFUretimKapatma(QWidget* parent) : TFBaseForm(parent), m_mt(std
     rbKapanmayan = secenek("rbKapanmayan", QStringLiteral("Kapanmayan Üretimler"));
     rbKapatilan = secenek("rbKapatilan", QStringLiteral("Kapatılan Üretimler"));
     rbTumu = secenek("rbTumu", QStringLiteral("Tüm Üretimler"));
-    BtnGetir = new QPushButton(QStringLiteral("Getir"), cxGroupBox1);
-    BtnGetir->setObjectName(QStringLiteral("BtnGetir"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnGetir = adliButon(cxGroupBox1, "BtnGetir", QStringLiteral("Getir"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
     ust->addWidget(BtnGetir);
     ust->addWidget(BtnCikis);
     mt = m_mt.get();
@@ -370,7 +366,7 @@ TFUretimKapatma::TFUretimKapatma(QWidget* parent) : TFBaseForm(parent), m_mt(std
     for (const auto& [alan, baslik] : kolonlar)
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), QString::fromUtf8(baslik), 90);
     for (const char* f : {"Miktar", "BMiktar", "TahminiTutar", "Tutar"})
-        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(bicim::kIkiHane);
     dbgTV->columnByField(QStringLiteral("Tarih"))->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     dbgTV->setTable(mt);
     dbgTV->setEditable(false);

@@ -2,6 +2,7 @@
 
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -73,9 +74,10 @@ std::optional<double> UretimKapatmaService::ModelMaliyetList(const QString& mode
     // cards and rates once per service: a list asks for many orders of few models and days
     auto kart = m_kartlar.constFind(modelKod);
     if (kart == m_kartlar.cend()) {
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select mal_toptutar_0, mal_toptutar_1, mal_toptutar_2, "
-                                                          "mal_toptutar_3 From sss_kr_modelkart Where modelkod=:m"));
-        q.bind(QStringLiteral("m"), modelKod).exec();
+        SqlQuery q = sorgula(m_dm.DbBaglanti,
+                             QStringLiteral("Select mal_toptutar_0, mal_toptutar_1, mal_toptutar_2, "
+                                            "mal_toptutar_3 From sss_kr_modelkart Where modelkod=:m"),
+                             {{QStringLiteral("m"), modelKod}});
         std::optional<std::array<double, 4>> t;
         if (q.next())
             t = std::array<double, 4>{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
@@ -150,11 +152,13 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
     const QString unvan = m_dm.GetModelKodUnvanList(modelKod);
     // a stored closing is shown as stored
     {
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select c.istasyon, c.fasoncu, c.pb, c.dpb, c.miktar, c.bmiktar, c.bf, c.tutar, c.mstip, c.ilkadet, "
-            "c.kapatmaonmaltutar, k.cinskod, c.degisiklikno From tek_hr_basuretimemrikapatma c Join sss_kr_modelkart k On "
-            "k.modelkod=c.modelkod Where c.kokueno=:k and c.modelkod=:m Order By c.sirano"));
-        q.bindAll(b).exec();
+        SqlQuery q = sorgula(
+            m_dm.DbBaglanti,
+            QStringLiteral(
+                "Select c.istasyon, c.fasoncu, c.pb, c.dpb, c.miktar, c.bmiktar, c.bf, c.tutar, c.mstip, c.ilkadet, "
+                "c.kapatmaonmaltutar, k.cinskod, c.degisiklikno From tek_hr_basuretimemrikapatma c Join sss_kr_modelkart k On "
+                "k.modelkod=c.modelkod Where c.kokueno=:k and c.modelkod=:m Order By c.sirano"),
+            b);
         while (q.next()) {
             KapatmaSatiri s{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), modelKod, unvan,
                             q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
@@ -178,13 +182,15 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
     try {
         const QDate bugun = QDate::currentDate();
         if (!m.kayitli) {
-            SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-                "Select h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat, sum(d.miktar), sum(d.bmiktar), "
-                "max(k.cinskod) From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On "
-                "h.hareketno=d.hareketno Join sss_kr_modelkart k On k.modelkod=d.modelkod Where d.kokueno=:k and "
-                "d.modelkod=:m and coalesce(h.silindi, 0)=0 Group By h.istasyonno, h.fasoncukod, d.parabirimi, "
-                "d.birimfiyat Order By 1"));
-            q.bindAll(b).exec();
+            SqlQuery q = sorgula(
+                m_dm.DbBaglanti,
+                QStringLiteral(
+                    "Select h.istasyonno, h.fasoncukod, d.parabirimi, d.birimfiyat, sum(d.miktar), sum(d.bmiktar), "
+                    "max(k.cinskod) From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On "
+                    "h.hareketno=d.hareketno Join sss_kr_modelkart k On k.modelkod=d.modelkod Where d.kokueno=:k and "
+                    "d.modelkod=:m and coalesce(h.silindi, 0)=0 Group By h.istasyonno, h.fasoncukod, d.parabirimi, "
+                    "d.birimfiyat Order By 1"),
+                b);
             QList<QVariantList> gruplar;
             while (q.next())
                 gruplar << QVariantList{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
@@ -270,11 +276,13 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
             }
         }
         // waste of live documents: the quantity and the amount over every price
-        SqlQuery f = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select count(*), sum(d.miktar), sum(d.miktar*coalesce(d.birimfiyat, 0)) From tek_hr_detfirehareket d Join "
-            "tek_hr_basfirehareket h On h.hareketno=d.hareketno Where d.kokueno=:k and d.modelkod=:m and "
-            "coalesce(h.silindi, 0)=0"));
-        f.bindAll(b).exec();
+        SqlQuery f = sorgula(
+            m_dm.DbBaglanti,
+            QStringLiteral(
+                "Select count(*), sum(d.miktar), sum(d.miktar*coalesce(d.birimfiyat, 0)) From tek_hr_detfirehareket d Join "
+                "tek_hr_basfirehareket h On h.hareketno=d.hareketno Where d.kokueno=:k and d.modelkod=:m and "
+                "coalesce(h.silindi, 0)=0"),
+            b);
         if (f.next() && f.value(0).toInt() > 0)
             m.fire = qMakePair(f.value(1).toDouble(), f.value(2).toDouble());
     } catch (const KurYok& k) {

@@ -1,6 +1,7 @@
 #include "production/UretimKesim.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -31,35 +31,15 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     auto* root = new QVBoxLayout(cxGroupBox1);
     auto* g = new QGridLayout;
     root->addLayout(g);
-    const auto dugme = [&](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox1);
-        b->setObjectName(QLatin1String(ad));
-        return b;
-    };
-    chbAktifPasif = new QCheckBox(QStringLiteral("Pasif Kesimleri Göster"), cxGroupBox1);
-    chbAktifPasif->setObjectName(QStringLiteral("chbAktifPasif"));
-    chbGarni = new QCheckBox(QStringLiteral("Garni Kesimleri Göster"), cxGroupBox1);
-    chbGarni->setObjectName(QStringLiteral("chbGarni"));
-    btnBtnYenile = dugme("btnBtnYenile", QStringLiteral("Yenile"));
-    btnBtnPrint = dugme("btnBtnPrint", QStringLiteral("Yazdır"));
-    btnBtnClose = dugme("btnBtnClose", QStringLiteral("Çıkış"));
-    cxButton1 = dugme("cxButton1", QStringLiteral(">>>"));
-    cxButton2 = dugme("cxButton2", QStringLiteral("<<<"));
-    cbGorunen = new QComboBox(cxGroupBox1);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(cxGroupBox1);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    g->addWidget(chbAktifPasif, 0, 0);
-    g->addWidget(chbGarni, 0, 1);
-    g->addWidget(btnBtnYenile, 0, 2);
-    g->addWidget(btnBtnPrint, 0, 3);
-    g->addWidget(btnBtnClose, 0, 4);
-    g->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), cxGroupBox1), 1, 0);
-    g->addWidget(cbGorunen, 1, 1);
-    g->addWidget(cxButton1, 1, 2);
-    g->addWidget(cxButton2, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), cxGroupBox1), 1, 4);
-    g->addWidget(cbGorunmeyen, 1, 5);
+    chbAktifPasif = adliOnay(cxGroupBox1, "chbAktifPasif", QStringLiteral("Pasif Kesimleri Göster"));
+    chbGarni = adliOnay(cxGroupBox1, "chbGarni", QStringLiteral("Garni Kesimleri Göster"));
+    btnBtnYenile = adliButon(cxGroupBox1, "btnBtnYenile", QStringLiteral("Yenile"));
+    btnBtnPrint = adliButon(cxGroupBox1, "btnBtnPrint", QStringLiteral("Yazdır"));
+    btnBtnClose = adliButon(cxGroupBox1, "btnBtnClose", QStringLiteral("Çıkış"));
+    int sutun = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{chbAktifPasif, chbGarni, btnBtnYenile, btnBtnPrint, btnBtnClose})
+        g->addWidget(w, 0, sutun++);
+    g->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false), 1, 0, 1, 6);
 
     mt = m_mt.get();
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
@@ -102,7 +82,7 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
         dbgTV->addColumn(QLatin1String(k[0]), QLatin1String(k[1]), QString::fromUtf8(k[2]), 80);
     for (const char* s : {"dbgTVKat", "dbgTVToplamAdet"}) {
         dbgTV->columnByName(QLatin1String(s))->setFooterSum(true);
-        dbgTV->columnByName(QLatin1String(s))->setDisplayFormat(QStringLiteral("###,##0"));
+        dbgTV->columnByName(QLatin1String(s))->setDisplayFormat(bicim::kTam);
     }
     for (const char* s : {"dbgTVBiyelik", "dbgTVToplamKesilenKumas"})
         dbgTV->columnByName(QLatin1String(s))->setFooterSum(true);

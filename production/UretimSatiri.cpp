@@ -1,6 +1,8 @@
 #include "production/UretimSatiri.h"
 
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "production/UretimBelgesi.h"
 
@@ -16,27 +18,37 @@ bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::fu
                                       const std::function<void(const SqlQuery&)>& satir)
 {
     // the tables are the member's fixed ones, never typed
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q =
+        sorgula(m_dm.DbBaglanti, QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)),
+                {{QStringLiteral("no"), no}});
     if (!q.next())
         return false;
     uretim::basligiOku(q, no, h);
     baslik(q);
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)));
-    d.bind(QStringLiteral("no"), no).exec();
+    SqlQuery d =
+        sorgula(m_dm.DbBaglanti,
+                QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)),
+                {{QStringLiteral("no"), no}});
     while (d.next())
         satir(d);
     return true;
 }
 
+QVariantMap UretimHareketServisi::yeniBaslik(const QVariantMap& bas, const UretimBasligi& h) const
+{
+    QVariantMap v = bas;
+    v.insert(QStringLiteral("id"), h.id);
+    v.insert(QStringLiteral("no"), h.no);
+    v.insert(QStringLiteral("yazan"), m_yazan);
+    return v;
+}
+
 QList<UretimHatti::Alinan> UretimHareketServisi::kayitliAlinanlar(qint64 no)
 {
-    SqlQuery q = m_dm.DbWrite.query(
-        QStringLiteral("Select okaynakhareketno, miktar From %1 Where hareketno=:no Order By sirano")
-            .arg(QLatin1String(m_detTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+    SqlQuery q = sorgula(m_dm.DbWrite,
+                         QStringLiteral("Select okaynakhareketno, miktar From %1 Where hareketno=:no Order By sirano")
+                             .arg(QLatin1String(m_detTablo)),
+                         {{QStringLiteral("no"), no}});
     QList<UretimHatti::Alinan> out;
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toDouble()});
@@ -77,10 +89,11 @@ qint64 UretimHareketServisi::faturaNo(qint64 no)
 
 void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali)
 {
-    SqlQuery q = m_dm.DbWrite.query(
+    SqlQuery q = sorgula(
+        m_dm.DbWrite,
         QStringLiteral("Select coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From %1 Where hareketno=:no")
-            .arg(QLatin1String(m_basTablo)));
-    q.bind(QStringLiteral("no"), no).exec();
+            .arg(QLatin1String(m_basTablo)),
+        {{QStringLiteral("no"), no}});
     if (!q.next())
         return;
     if (q.value(0).toLongLong() != 0)
@@ -93,6 +106,28 @@ void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const
 } // namespace talvo
 
 namespace talvo::uretim {
+
+namespace {
+
+using S = UretimSatiri;
+// The line columns both kinds save and read back by the same rows; the line's own source
+// reference and its price are each kind's.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},
+    {"partino", &S::partiNo},
+    {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod},
+    {"miktar", &S::miktar},
+    {"parabirimi", &S::pb},
+    {"okaynakhareketno", &S::oKaynak},
+    {"kokueno", &S::uId},
+    {"kokuesirano", &S::uSiraNo},
+    {"kokuesiparisno", &S::siparisNo},
+    {"kokuepono", &S::poNo},
+    {"kokuesipsno", &S::sipSNo},
+};
+
+} // namespace
 
 void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b)
 {
@@ -112,40 +147,19 @@ void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b)
 
 void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s)
 {
-    s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-    s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-    s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-    s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+    kolonlariOku<S>(d, s, kSatirKolonlari);
     s.stokUnvan = dm.GetStokKodUnvanList(s.stokKod);
-    s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
     s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
-    s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
-    s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
-    s.miktar = d.value(QStringLiteral("miktar")).toDouble();
     s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
-    s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
-    s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
-    s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
-    s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
 }
 
 SqlQuery& satiriBagla(SqlQuery& ins, const UretimBasligi& h, const UretimSatiri& s, QChar tur)
 {
-    return ins.bind(QStringLiteral("id"), h.id)
-        .bind(QStringLiteral("no"), h.no)
-        .bind(QStringLiteral("sira"), s.siraNo)
-        .bind(QStringLiteral("model"), s.modelKod)
-        .bind(QStringLiteral("stok"), s.stokKod)
-        .bind(QStringLiteral("parti"), s.partiNo)
-        .bind(QStringLiteral("miktar"), s.miktar)
-        .bind(QStringLiteral("pb"), s.pb)
-        .bind(QStringLiteral("kaynak"), UretimHatti::referans(tur, h.no, s.siraNo))
-        .bind(QStringLiteral("okaynak"), s.oKaynak)
-        .bind(QStringLiteral("kokueno"), s.uId)
-        .bind(QStringLiteral("kokuesira"), s.uSiraNo)
-        .bind(QStringLiteral("sip"), s.siparisNo)
-        .bind(QStringLiteral("pono"), s.poNo)
-        .bind(QStringLiteral("sipsno"), s.sipSNo);
+    QVariantMap v{{QStringLiteral("id"), h.id},
+                  {QStringLiteral("no"), h.no},
+                  {QStringLiteral("kaynakhareketno"), UretimHatti::referans(tur, h.no, s.siraNo)}};
+    kolonDegerleri<S>(s, kSatirKolonlari, v);
+    return ins.bindAll(v);
 }
 
 } // namespace talvo::uretim

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -73,6 +74,9 @@ protected:
     // transaction): the invoiced lock's refusal `faturali`, then another screen's; nothing
     // when neither holds.
     void yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali);
+    // A new header's values: the kind's own `bas` with the document's :id and :no and the
+    // writing form as :yazan.
+    QVariantMap yeniBaslik(const QVariantMap& bas, const UretimBasligi& h) const;
 
     TDm& m_dm;
     int m_yazan;
