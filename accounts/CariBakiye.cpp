@@ -10,6 +10,7 @@
 #include "platform/report/XlsxKitap.h"
 #include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
+#include "shell/RaporKitabi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,14 +232,7 @@ void TFCariBakiye::BtnExcelClick()
     if (mt.rowCount() == 0)
         return;
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 6; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 6, QStringLiteral("CARİ BAKİYE"));
-    k.birlestir(0, 0, 0, 6);
-    k.kalin(0, 0, 0, 6);
+    kitapCercevesi(k, QStringLiteral("CARİ BAKİYE"), 6, 6, 6, 10);
     k.yaziBoyu(0, 0, 0, 6, 10);
     k.kalin(2, 0, 2, 6);
     const QStringList basliklar{QStringLiteral("CARİNO"), QStringLiteral("UNVAN"), QStringLiteral("BAKİYE"),

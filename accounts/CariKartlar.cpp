@@ -1,6 +1,5 @@
 #include "accounts/CariKartlar.h"
 
-#include "accounts/CariFiltreIzgarasi.h"
 #include "accounts/CariKartlarOnizleme.h"
 #include "accounts/IslemIlerleme.h"
 #include "accounts/RaporSablonu.h"
@@ -8,6 +7,7 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 
@@ -55,27 +55,26 @@ TFCariKartlar::TFCariKartlar(QWidget* parent) : TFBaseRaporDialog(parent)
     setWindowTitle(QStringLiteral("Cari Kartlar"));
     Tag = 182100;
     CariKartlarService::alanlar(AnaSorgu);
-    CariFiltreIzgarasi iz(cxGroupBox2, 2, this, [this] { cbCariNoClick(); });
-    QGridLayout* g = iz.g;
+    FiltreIzgarasi iz(cxGroupBox2, 2);
+    QGridLayout* g = iz.izgara;
     int& satir = iz.satir;
     cbCariNo = iz.kutu("cbCariNo", QStringLiteral("CARINO"));
-    EdtCariNo = iz.arama("EdtCariNo", [this] { EdtCariNoPropertiesButtonClick(); });
+    EdtCariNo = iz.arama("EdtCariNo", [this](QLineEdit*) { EdtCariNoPropertiesButtonClick(); });
+    ++satir;
     cbKartTip = iz.kutu("cbKartTip", QStringLiteral("KART TİP"));
     chbKartTip = iz.liste("chbKartTip");
+    ++satir;
     cbIL = iz.kutu("cbIL", QStringLiteral("İL"));
     chbIL = iz.liste("chbIL");
+    ++satir;
     cbMt = iz.kutu("cbMt", QStringLiteral("MÜŞTERİ TEMSİLCİ"));
-    EdtMt = iz.arama("EdtMt", [this] { EdtMtPropertiesButtonClick(); });
+    EdtMt = iz.arama("EdtMt", [this](QLineEdit*) { EdtMtPropertiesButtonClick(); });
+    ++satir;
     cbUlke = iz.kutu("cbUlke", QStringLiteral("ÜLKE"));
     chbUlke = iz.liste("chbUlke");
-    chbTarih = iz.kutu("chbTarih", QStringLiteral("TARİH"));
-    for (auto [e, ad, sutun] : {std::tuple{&EdtTarih1, "EdtTarih1", 1}, std::tuple{&EdtTarih2, "EdtTarih2", 2}}) {
-        *e = new QLineEdit(cxGroupBox2);
-        (*e)->setObjectName(QString::fromLatin1(ad));
-        (*e)->setInputMask(QStringLiteral("99.99.9999;_"));
-        g->addWidget(*e, satir, sutun);
-    }
     ++satir;
+    iz.tarihSatiri(chbTarih, EdtTarih1, EdtTarih2, QStringLiteral("TARİH"));
+    iz.kutulariBagla(this, [this] { cbCariNoClick(); });
     g->addWidget(new QLabel(QStringLiteral("SIRALAMALAR"), cxGroupBox2), satir, 0);
     cbSiralama = new QComboBox(cxGroupBox2);
     cbSiralama->setObjectName(QStringLiteral("cbSiralama"));

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/report/XlsxKitap.h"
+#include "shell/RaporKitabi.h"
 
 #include <QFile>
 
@@ -188,14 +189,7 @@ void CariKartlarService::etiketler(const CariKartlarFiltre& f, MemTable& mt) con
 bool CariKartlarService::excelYaz(const MemTable& secim, const QString& yol, const Ilerleme& ilerleme)
 {
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 18; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 3, QStringLiteral("CARİ LİSTESİ"));
-    k.birlestir(0, 0, 0, 18);
-    k.kalin(0, 0, 0, 18);
+    kitapCercevesi(k, QStringLiteral("CARİ LİSTESİ"), 3, 18, 18, 10);
     k.yaziBoyu(0, 0, 0, 18, 10);
     k.kalin(2, 0, 2, 18);
     static const char* const basliklar[] = {"KARTNO", "UNVAN", "MSTİP", "İL", "ADRES", "TELNO", "CEP", "VERGİNO",

@@ -1,7 +1,7 @@
 #include "accounts/CariVade.h"
 
-#include "accounts/CariFiltreIzgarasi.h"
 #include "accounts/CariVadeService.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
@@ -67,27 +67,34 @@ TFCariVade::TFCariVade(QWidget* parent) : TFBaseRaporDialog(parent)
     setObjectName(QStringLiteral("FCariVade"));
     setWindowTitle(QStringLiteral("Cari Vade"));
     Tag = 182700;
-    CariFiltreIzgarasi iz(cxGroupBox2, 1, this, [this] { chb_CariNoClick(); });
-    QGridLayout* g = iz.g;
+    FiltreIzgarasi iz(cxGroupBox2, 1);
+    QGridLayout* g = iz.izgara;
     int& satir = iz.satir;
     chb_CariNo = iz.kutu("chb_CariNo", QStringLiteral("CARİNO"));
-    Ed_CariNo = iz.arama("Ed_CariNo", [this] { Ed_CariNoPropertiesButtonClick(); });
+    Ed_CariNo = iz.arama("Ed_CariNo", [this](QLineEdit*) { Ed_CariNoPropertiesButtonClick(); });
+    ++satir;
     chb_KartTip = iz.kutu("chb_KartTip", QStringLiteral("KART TİPİ"));
-    Ed_KartTip = iz.arama("Ed_KartTip", [this] { Ed_KartTipPropertiesButtonClick(); });
+    Ed_KartTip = iz.arama("Ed_KartTip", [this](QLineEdit*) { Ed_KartTipPropertiesButtonClick(); });
+    ++satir;
     chb_Drm = iz.kutu("chb_Drm", QStringLiteral("DRM"));
     ccb_Drm = iz.liste("ccb_Drm");
     for (const char* d : {"Hepsi", "1", "2", "3"})
         ccb_Drm->addEntry(QString::fromLatin1(d), QString::fromLatin1(d));
+    ++satir;
     chb_MS = iz.kutu("chb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
     ccb_Ms = iz.liste("ccb_Ms");
     ccb_Ms->addEntry(QStringLiteral("M"), QStringLiteral("Müşteri"));
     ccb_Ms->addEntry(QStringLiteral("S"), QStringLiteral("Satıcı"));
+    ++satir;
     chb_Karsiliksiz = iz.kutu("chb_Karsiliksiz", QStringLiteral("CARİ BOYUT"));
     ccb_Karsiliksiz = iz.liste("ccb_Karsiliksiz");
     ccb_Karsiliksiz->addEntry(QStringLiteral("0"), QStringLiteral("Cari"));
     ccb_Karsiliksiz->addEntry(QStringLiteral("1"), QStringLiteral("Karşılıksız"));
+    ++satir;
+    iz.kutulariBagla(this, [this] { chb_CariNoClick(); });
     g->addWidget(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), satir, 0);
     ccb_FiltreParaBirimi = iz.liste("ccb_FiltreParaBirimi");
+    ++satir;
     g->addWidget(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), satir, 0);
     cb_DokumParaBirimi = new QComboBox(cxGroupBox2);
     cb_DokumParaBirimi->setObjectName(QStringLiteral("cb_DokumParaBirimi"));

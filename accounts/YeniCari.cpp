@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/MetinSiniri.h"
+#include "platform/SqlStatement.h"
 #include "products/KartTipi.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -171,12 +172,7 @@ namespace {
 
 QStringList adlar(TDm& dm, const QString& sql)
 {
-    QStringList out{QString()};
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return QStringList{QString()} + firstColumn(dm.DbBaglanti, sql);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "platform/SqlStatement.h"
 
 namespace talvo {
 
@@ -24,12 +25,7 @@ void GuncellemeService::updateAlanlari(MemTable& mt)
 
 QStringList GuncellemeService::firmalar()
 {
-    QStringList r;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select isim from firmalar order by isim"));
-    q.exec();
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select isim from firmalar order by isim"));
 }
 
 GuncellemeHedefi GuncellemeService::hedef(const QString& isim)

@@ -38,6 +38,52 @@ void sec(QComboBox* c, const QString& kelime)
     c->setCurrentIndex(c->findText(kelime, Qt::MatchExactly));
 }
 
+using Form = TFKullaniciBilgileri;
+using Bilgi = KullaniciBilgileri;
+
+// The pages' text values in the order they stand: a line edit, or a list of the words
+// (`secenekler`, comma separated) it may hold. The data snap page ends with its check box.
+struct Alan {
+    const char* sayfa;
+    const char* ad;
+    const char* baslik;
+    QString Bilgi::*deger;
+    QLineEdit* Form::*edit = nullptr;
+    bool gizli = false;
+    QComboBox* Form::*liste = nullptr;
+    const char* secenekler = nullptr;
+};
+
+const Alan kAlanlar[] = {
+    {"tsMail", "EdtEmail", "eMail", &Bilgi::email, &Form::EdtEmail},
+    {"tsMail", "EdtEmailSifre", "eMail Şifre", &Bilgi::emailsifre, &Form::EdtEmailSifre, true},
+    {"tsMail", "cbSunucu", "Sunucu", &Bilgi::emailsunucu, nullptr, false, &Form::cbSunucu, "gmail,hotmail,yandex"},
+    {"tsConnect", "EdtFtUserName", "User Name", &Bilgi::ftusername, &Form::EdtFtUserName},
+    {"tsConnect", "EdtFtPassword", "Password", &Bilgi::ftpassword, &Form::EdtFtPassword, true},
+    {"tsConnect", "EdtFtPkAdres", "Pk Adres", &Bilgi::ftpkadres, &Form::EdtFtPkAdres},
+    {"tsConnect", "EdtFtFaturaSeri", "E-Fatura Seri", &Bilgi::ftfaturaseri, &Form::EdtFtFaturaSeri},
+    {"tsConnect", "cbFtFaturaTip", "Fatura Tipi", &Bilgi::ftfaturatip, nullptr, false, &Form::cbFtFaturaTip,
+     "TEMELFATURA,TICARIFATURA"},
+    {"tsConnect", "EdtFtArsivSeri", "E-Arşiv Seri", &Bilgi::ftarsivseri, &Form::EdtFtArsivSeri},
+    {"tsConnect", "EdtFtIrsaliyeSeri", "E-İrsaliye Seri", &Bilgi::ftirsaliyeseri, &Form::EdtFtIrsaliyeSeri},
+    {"tsConnect", "EdtFtIhracatSeri", "E-İhracat Seri", &Bilgi::ftihracatseri, &Form::EdtFtIhracatSeri},
+    {"tsConnect", "EdtFtNot", "Sabit Not", &Bilgi::ftnot, &Form::EdtFtNot},
+    {"tsSms", "EdtSmsKno", "K. No", &Bilgi::smsKno, &Form::EdtSmsKno},
+    {"tsSms", "EdtSmsKadi", "K. Adı", &Bilgi::smsKadi, &Form::EdtSmsKadi},
+    {"tsSms", "EdtSmsKsifre", "K. Şifre", &Bilgi::smsKsifre, &Form::EdtSmsKsifre, true},
+    {"tsSms", "EdtSmsBaslik", "Başlık", &Bilgi::smsBaslik, &Form::EdtSmsBaslik},
+    {"tsSms", "EdtSmsIptalLink", "İptal Linki", &Bilgi::smsIptalLink, &Form::EdtSmsIptalLink},
+    {"tsWeb", "EdtWebHost", "Host", &Bilgi::webHost, &Form::EdtWebHost},
+    {"tsWeb", "EdtWebUserName", "UserName", &Bilgi::webUsername, &Form::EdtWebUserName},
+    {"tsWeb", "EdtWebPassword", "Password", &Bilgi::webPassword, &Form::EdtWebPassword, true},
+    {"tsWeb", "EdtWebVtName", "Vt Name", &Bilgi::webVtName, &Form::EdtWebVtName, true},
+    {"tsWeb", "EdtWebVtPassword", "Vt Password", &Bilgi::webVtPassword, &Form::EdtWebVtPassword, true},
+    {"tsDataSnap", "EdtDsSunucu", "Sunucu Ip", &Bilgi::dsSunucu, &Form::EdtDsSunucu},
+};
+
+const std::pair<const char*, const char*> kSayfalar[] = {
+    {"tsMail", "Mail"}, {"tsConnect", "Connect"}, {"tsSms", "Sms"}, {"tsWeb", "Web"}, {"tsDataSnap", "Data Snap"}};
+
 } // namespace
 
 TFKullaniciBilgileri::TFKullaniciBilgileri(QWidget* parent) : TFBaseForm(parent)
@@ -55,44 +101,21 @@ TFKullaniciBilgileri::TFKullaniciBilgileri(QWidget* parent) : TFBaseForm(parent)
     cxPageControl1 = new QTabWidget(grup);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
 
-    QFormLayout* f = sayfa(cxPageControl1, "tsMail", QStringLiteral("Mail"));
-    EdtEmail = alan(f, "EdtEmail", QStringLiteral("eMail"));
-    EdtEmailSifre = alan(f, "EdtEmailSifre", QStringLiteral("eMail Şifre"), true);
-    cbSunucu = new QComboBox;
-    cbSunucu->setObjectName(QStringLiteral("cbSunucu"));
-    cbSunucu->addItems({QStringLiteral("gmail"), QStringLiteral("hotmail"), QStringLiteral("yandex")});
-    f->addRow(QStringLiteral("Sunucu"), cbSunucu);
-
-    f = sayfa(cxPageControl1, "tsConnect", QStringLiteral("Connect"));
-    EdtFtUserName = alan(f, "EdtFtUserName", QStringLiteral("User Name"));
-    EdtFtPassword = alan(f, "EdtFtPassword", QStringLiteral("Password"), true);
-    EdtFtPkAdres = alan(f, "EdtFtPkAdres", QStringLiteral("Pk Adres"));
-    EdtFtFaturaSeri = alan(f, "EdtFtFaturaSeri", QStringLiteral("E-Fatura Seri"));
-    cbFtFaturaTip = new QComboBox;
-    cbFtFaturaTip->setObjectName(QStringLiteral("cbFtFaturaTip"));
-    cbFtFaturaTip->addItems({QStringLiteral("TEMELFATURA"), QStringLiteral("TICARIFATURA")});
-    f->addRow(QStringLiteral("Fatura Tipi"), cbFtFaturaTip);
-    EdtFtArsivSeri = alan(f, "EdtFtArsivSeri", QStringLiteral("E-Arşiv Seri"));
-    EdtFtIrsaliyeSeri = alan(f, "EdtFtIrsaliyeSeri", QStringLiteral("E-İrsaliye Seri"));
-    EdtFtIhracatSeri = alan(f, "EdtFtIhracatSeri", QStringLiteral("E-İhracat Seri"));
-    EdtFtNot = alan(f, "EdtFtNot", QStringLiteral("Sabit Not"));
-
-    f = sayfa(cxPageControl1, "tsSms", QStringLiteral("Sms"));
-    EdtSmsKno = alan(f, "EdtSmsKno", QStringLiteral("K. No"));
-    EdtSmsKadi = alan(f, "EdtSmsKadi", QStringLiteral("K. Adı"));
-    EdtSmsKsifre = alan(f, "EdtSmsKsifre", QStringLiteral("K. Şifre"), true);
-    EdtSmsBaslik = alan(f, "EdtSmsBaslik", QStringLiteral("Başlık"));
-    EdtSmsIptalLink = alan(f, "EdtSmsIptalLink", QStringLiteral("İptal Linki"));
-
-    f = sayfa(cxPageControl1, "tsWeb", QStringLiteral("Web"));
-    EdtWebHost = alan(f, "EdtWebHost", QStringLiteral("Host"));
-    EdtWebUserName = alan(f, "EdtWebUserName", QStringLiteral("UserName"));
-    EdtWebPassword = alan(f, "EdtWebPassword", QStringLiteral("Password"), true);
-    EdtWebVtName = alan(f, "EdtWebVtName", QStringLiteral("Vt Name"), true);
-    EdtWebVtPassword = alan(f, "EdtWebVtPassword", QStringLiteral("Vt Password"), true);
-
-    f = sayfa(cxPageControl1, "tsDataSnap", QStringLiteral("Data Snap"));
-    EdtDsSunucu = alan(f, "EdtDsSunucu", QStringLiteral("Sunucu Ip"));
+    QFormLayout* f = nullptr;
+    for (const auto& [sayfaAdi, sayfaBasligi] : kSayfalar) {
+        f = sayfa(cxPageControl1, sayfaAdi, QString::fromUtf8(sayfaBasligi));
+        for (const Alan& a : kAlanlar) {
+            if (qstrcmp(a.sayfa, sayfaAdi) != 0)
+                continue;
+            const QString baslik = QString::fromUtf8(a.baslik);
+            if (a.edit) {
+                this->*a.edit = alan(f, a.ad, baslik, a.gizli);
+            } else {
+                this->*a.liste = adliSecim(nullptr, a.ad, QString::fromLatin1(a.secenekler).split(u','));
+                f->addRow(baslik, this->*a.liste);
+            }
+        }
+    }
     chbDsAktif = new QCheckBox(QStringLiteral("Sunucu Aktif"));
     chbDsAktif->setObjectName(QStringLiteral("chbDsAktif"));
     f->addRow(QString(), chbDsAktif);
@@ -126,29 +149,12 @@ void TFKullaniciBilgileri::FormShow()
 void TFKullaniciBilgileri::doldur(const KullaniciBilgileri& b)
 {
     EdtKullanici->setText(b.kullanici);
-    EdtEmail->setText(b.email);
-    EdtEmailSifre->setText(b.emailsifre);
-    sec(cbSunucu, b.emailsunucu);
-    EdtFtUserName->setText(b.ftusername);
-    EdtFtPassword->setText(b.ftpassword);
-    EdtFtPkAdres->setText(b.ftpkadres);
-    EdtFtFaturaSeri->setText(b.ftfaturaseri);
-    sec(cbFtFaturaTip, b.ftfaturatip);
-    EdtFtArsivSeri->setText(b.ftarsivseri);
-    EdtFtIrsaliyeSeri->setText(b.ftirsaliyeseri);
-    EdtFtIhracatSeri->setText(b.ftihracatseri);
-    EdtFtNot->setText(b.ftnot);
-    EdtSmsKno->setText(b.smsKno);
-    EdtSmsKadi->setText(b.smsKadi);
-    EdtSmsKsifre->setText(b.smsKsifre);
-    EdtSmsBaslik->setText(b.smsBaslik);
-    EdtSmsIptalLink->setText(b.smsIptalLink);
-    EdtWebHost->setText(b.webHost);
-    EdtWebUserName->setText(b.webUsername);
-    EdtWebPassword->setText(b.webPassword);
-    EdtWebVtName->setText(b.webVtName);
-    EdtWebVtPassword->setText(b.webVtPassword);
-    EdtDsSunucu->setText(b.dsSunucu);
+    for (const Alan& a : kAlanlar) {
+        if (a.edit)
+            (this->*a.edit)->setText(b.*a.deger);
+        else
+            sec(this->*a.liste, b.*a.deger);
+    }
     chbDsAktif->setChecked(b.dsAktif);
 }
 
@@ -156,29 +162,14 @@ KullaniciBilgileri TFKullaniciBilgileri::girilen() const
 {
     KullaniciBilgileri b;
     b.kullanici = EdtKullanici->text();
-    b.email = EdtEmail->text();
-    b.emailsifre = EdtEmailSifre->text();
-    b.emailsunucu = cbSunucu->currentIndex() >= 0 ? cbSunucu->currentText() : QString();
-    b.ftusername = EdtFtUserName->text();
-    b.ftpassword = EdtFtPassword->text();
-    b.ftpkadres = EdtFtPkAdres->text();
-    b.ftfaturaseri = EdtFtFaturaSeri->text();
-    b.ftfaturatip = cbFtFaturaTip->currentIndex() >= 0 ? cbFtFaturaTip->currentText() : QString();
-    b.ftarsivseri = EdtFtArsivSeri->text();
-    b.ftirsaliyeseri = EdtFtIrsaliyeSeri->text();
-    b.ftihracatseri = EdtFtIhracatSeri->text();
-    b.ftnot = EdtFtNot->text();
-    b.smsKno = EdtSmsKno->text();
-    b.smsKadi = EdtSmsKadi->text();
-    b.smsKsifre = EdtSmsKsifre->text();
-    b.smsBaslik = EdtSmsBaslik->text();
-    b.smsIptalLink = EdtSmsIptalLink->text();
-    b.webHost = EdtWebHost->text();
-    b.webUsername = EdtWebUserName->text();
-    b.webPassword = EdtWebPassword->text();
-    b.webVtName = EdtWebVtName->text();
-    b.webVtPassword = EdtWebVtPassword->text();
-    b.dsSunucu = EdtDsSunucu->text();
+    for (const Alan& a : kAlanlar) {
+        if (a.edit) {
+            b.*a.deger = (this->*a.edit)->text();
+        } else {
+            const QComboBox* c = this->*a.liste;
+            b.*a.deger = c->currentIndex() >= 0 ? c->currentText() : QString();
+        }
+    }
     b.dsAktif = chbDsAktif->isChecked();
     return b;
 }

@@ -35,6 +35,30 @@ std::vector<std::pair<QString, QString>> anahtarlar(const KullaniciBilgileri& b)
             {QStringLiteral("ds.aktif"), b.dsAktif ? QStringLiteral("1") : QStringLiteral("0")}};
 }
 
+// The values the session keeps as they are, each beside its session field.
+const std::pair<QString KullaniciBilgileri::*, QString OturumAyarlari::*> kOturumAlanlari[] = {
+    {&KullaniciBilgileri::ftusername, &OturumAyarlari::glbFtUsername},
+    {&KullaniciBilgileri::ftpassword, &OturumAyarlari::glbFtPassword},
+    {&KullaniciBilgileri::ftpkadres, &OturumAyarlari::glbFtpkAdres},
+    {&KullaniciBilgileri::ftfaturaseri, &OturumAyarlari::glbFtFaturaSeri},
+    {&KullaniciBilgileri::ftfaturatip, &OturumAyarlari::glbFtFaturaTip},
+    {&KullaniciBilgileri::ftarsivseri, &OturumAyarlari::glbFtArsivSeri},
+    {&KullaniciBilgileri::ftirsaliyeseri, &OturumAyarlari::glbFtIrsaliyeSeri},
+    {&KullaniciBilgileri::ftihracatseri, &OturumAyarlari::glbFtIhracatSeri},
+    {&KullaniciBilgileri::ftnot, &OturumAyarlari::glbFtNot},
+    {&KullaniciBilgileri::smsKno, &OturumAyarlari::glbSmsKno},
+    {&KullaniciBilgileri::smsKadi, &OturumAyarlari::glbSmsKadi},
+    {&KullaniciBilgileri::smsKsifre, &OturumAyarlari::glbSmsKsifre},
+    {&KullaniciBilgileri::smsBaslik, &OturumAyarlari::glbSmsBaslik},
+    {&KullaniciBilgileri::smsIptalLink, &OturumAyarlari::glbSmsIptalLink},
+    {&KullaniciBilgileri::webHost, &OturumAyarlari::glbWebHost},
+    {&KullaniciBilgileri::webUsername, &OturumAyarlari::glbWebUsername},
+    {&KullaniciBilgileri::webPassword, &OturumAyarlari::glbWebPassword},
+    {&KullaniciBilgileri::webVtName, &OturumAyarlari::glbWebVtName},
+    {&KullaniciBilgileri::webVtPassword, &OturumAyarlari::glbWebVtPassword},
+    {&KullaniciBilgileri::dsSunucu, &OturumAyarlari::glbDsSunucu},
+};
+
 } // namespace
 
 KullaniciBilgileriService::KullaniciBilgileriService(TDm& dm) : m_dm(dm) {}
@@ -47,26 +71,8 @@ KullaniciBilgileri KullaniciBilgileriService::oturumdan() const
     b.email = m_dm.glbEmail;
     b.emailsifre = acik(m_dm.glbEmailSifre);
     b.emailsunucu = m_dm.glbEmailSunucu;
-    b.ftusername = o.glbFtUsername;
-    b.ftpassword = o.glbFtPassword;
-    b.ftpkadres = o.glbFtpkAdres;
-    b.ftfaturaseri = o.glbFtFaturaSeri;
-    b.ftfaturatip = o.glbFtFaturaTip;
-    b.ftarsivseri = o.glbFtArsivSeri;
-    b.ftirsaliyeseri = o.glbFtIrsaliyeSeri;
-    b.ftihracatseri = o.glbFtIhracatSeri;
-    b.ftnot = o.glbFtNot;
-    b.smsKno = o.glbSmsKno;
-    b.smsKadi = o.glbSmsKadi;
-    b.smsKsifre = o.glbSmsKsifre;
-    b.smsBaslik = o.glbSmsBaslik;
-    b.smsIptalLink = o.glbSmsIptalLink;
-    b.webHost = o.glbWebHost;
-    b.webUsername = o.glbWebUsername;
-    b.webPassword = o.glbWebPassword;
-    b.webVtName = o.glbWebVtName;
-    b.webVtPassword = o.glbWebVtPassword;
-    b.dsSunucu = o.glbDsSunucu;
+    for (const auto& [bilgi, oturum] : kOturumAlanlari)
+        b.*bilgi = o.*oturum;
     b.dsAktif = o.glbDsAktif == 1;
     return b;
 }
@@ -127,26 +133,8 @@ void KullaniciBilgileriService::oturumaYaz(const KullaniciBilgileri& b, const QS
     m_dm.glbEmail = b.email;
     m_dm.glbEmailSifre = saklananEmailSifre;
     m_dm.glbEmailSunucu = b.emailsunucu;
-    o.glbFtUsername = b.ftusername;
-    o.glbFtPassword = b.ftpassword;
-    o.glbFtpkAdres = b.ftpkadres;
-    o.glbFtFaturaSeri = b.ftfaturaseri;
-    o.glbFtFaturaTip = b.ftfaturatip;
-    o.glbFtArsivSeri = b.ftarsivseri;
-    o.glbFtIrsaliyeSeri = b.ftirsaliyeseri;
-    o.glbFtIhracatSeri = b.ftihracatseri;
-    o.glbFtNot = b.ftnot;
-    o.glbSmsKno = b.smsKno;
-    o.glbSmsKadi = b.smsKadi;
-    o.glbSmsKsifre = b.smsKsifre;
-    o.glbSmsBaslik = b.smsBaslik;
-    o.glbSmsIptalLink = b.smsIptalLink;
-    o.glbWebHost = b.webHost;
-    o.glbWebUsername = b.webUsername;
-    o.glbWebPassword = b.webPassword;
-    o.glbWebVtName = b.webVtName;
-    o.glbWebVtPassword = b.webVtPassword;
-    o.glbDsSunucu = b.dsSunucu;
+    for (const auto& [bilgi, oturum] : kOturumAlanlari)
+        o.*oturum = b.*bilgi;
     o.glbDsAktif = b.dsAktif ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "platform/SqlStatement.h"
 #include "shell/PasswordService.h"
 
 namespace talvo {
@@ -122,12 +123,7 @@ std::optional<KullaniciKaydi> KullanicilarService::oku(const QString& kullanici)
 
 QStringList KullanicilarService::kullanicilar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select kullaniciadi from kullanici order by kullaniciadi"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select kullaniciadi from kullanici order by kullaniciadi"));
 }
 
 KullanicilarService::Kontrol KullanicilarService::kontrol(const KullaniciKaydi& k, bool ekle)

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "shell/AdliDenetim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,14 +22,6 @@
 namespace talvo {
 
 namespace {
-
-QCheckBox* kutu(QWidget* parent, const char* name, const QString& text, QLayout* into)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    into->addWidget(c);
-    return c;
-}
 
 QLineEdit* kutuMetin(QWidget* parent, const char* name)
 {
@@ -67,10 +60,10 @@ TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
     gl->addLayout(ust);
     auto* cek = new QGroupBox(QStringLiteral("ÇEK / SENET"), genel);
     auto* cl = new QVBoxLayout(cek);
-    kutu(cek, "chb_flgceksadecemusteridenalinsin", QStringLiteral("Çek Sadece Müşteriden Alınsın"), cl);
-    kutu(cek, "chb_flgceksadecesaticiyaverilsin", QStringLiteral("Çek Sadece Satıcıya Verilsin"), cl);
-    kutu(cek, "chb_flgsenetsadecemusteridenalinsin", QStringLiteral("Senet Sadece Müşteriden Alınsın"), cl);
-    kutu(cek, "chb_flgsenetsadecesaticiyaverilsin", QStringLiteral("Senet Sadece Satıcıya Verilsin"), cl);
+    adliEkle<QCheckBox>(cl, "chb_flgceksadecemusteridenalinsin", QStringLiteral("Çek Sadece Müşteriden Alınsın"), cek);
+    adliEkle<QCheckBox>(cl, "chb_flgceksadecesaticiyaverilsin", QStringLiteral("Çek Sadece Satıcıya Verilsin"), cek);
+    adliEkle<QCheckBox>(cl, "chb_flgsenetsadecemusteridenalinsin", QStringLiteral("Senet Sadece Müşteriden Alınsın"), cek);
+    adliEkle<QCheckBox>(cl, "chb_flgsenetsadecesaticiyaverilsin", QStringLiteral("Senet Sadece Satıcıya Verilsin"), cek);
     gl->addWidget(cek);
     auto* grp = new QGroupBox(QStringLiteral("GENEL"), genel);
     auto* grl = new QVBoxLayout(grp);
@@ -97,7 +90,7 @@ TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
         {"chbModelAsorti", "Model Kart Asorti Zorunlu Olsun"},
     };
     for (const auto& [name, text] : bayraklar)
-        kutu(grp, name, QString::fromUtf8(text), grl);
+        adliEkle<QCheckBox>(grl, name, QString::fromUtf8(text), grp);
     gl->addWidget(grp);
     pg->addTab(genel, QStringLiteral("GENEL"));
 

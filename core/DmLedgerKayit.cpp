@@ -290,41 +290,12 @@ QHash<QString, CariKartBilgisi> cariKartBilgileri(DbConnection& db, const QSet<Q
     return kartlar;
 }
 
-void fisBorcu(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp)
-{
-    r.BorcTutar = tutar;
-    r.BorcTutarYTL = tl;
-    r.BorcTutarUSD = usd;
-    r.BorcTutarEUR = eur;
-    r.BorcTutarGBP = gbp;
-}
-
-void fisAlacagi(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp)
-{
-    r.AlacakTutar = tutar;
-    r.AlacakTutarYTL = tl;
-    r.AlacakTutarUSD = usd;
-    r.AlacakTutarEUR = eur;
-    r.AlacakTutarGBP = gbp;
-}
-
-void defterBorcu(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp)
-{
-    r.Borc = tutar;
-    r.DBORC_YTL = tl;
-    r.DBORC_USD = usd;
-    r.DBORC_EUR = eur;
-    r.DBORC_GBP = gbp;
-}
-
-void defterAlacagi(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp)
-{
-    r.Alacak = tutar;
-    r.DALACAK_YTL = tl;
-    r.DALACAK_USD = usd;
-    r.DALACAK_EUR = eur;
-    r.DALACAK_GBP = gbp;
-}
+using Fis = TDm::DetFisRow;
+using Defter = TDm::CariHareketRow;
+const TarafSutunlari<Fis> fisBorcu{{&Fis::BorcTutar, &Fis::BorcTutarYTL, &Fis::BorcTutarUSD, &Fis::BorcTutarEUR, &Fis::BorcTutarGBP}};
+const TarafSutunlari<Fis> fisAlacagi{{&Fis::AlacakTutar, &Fis::AlacakTutarYTL, &Fis::AlacakTutarUSD, &Fis::AlacakTutarEUR, &Fis::AlacakTutarGBP}};
+const TarafSutunlari<Defter> defterBorcu{{&Defter::Borc, &Defter::DBORC_YTL, &Defter::DBORC_USD, &Defter::DBORC_EUR, &Defter::DBORC_GBP}};
+const TarafSutunlari<Defter> defterAlacagi{{&Defter::Alacak, &Defter::DALACAK_YTL, &Defter::DALACAK_USD, &Defter::DALACAK_EUR, &Defter::DALACAK_GBP}};
 
 void hesaplariDenetle(TDm& dm, const QStringList& liste)
 {

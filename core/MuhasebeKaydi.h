@@ -88,11 +88,20 @@ void muhasebeKontrol(TDm& dm, const MuhasebeKaydi& k);
 // drawing the numbers left 0. The numbers written are filled into `k`.
 void muhasebeYaz(TDm& dm, MuhasebeKaydi& k);
 
-// The voucher columns of one side: the amount in its own currency, then TL, USD, EUR, GBP.
-void fisBorcu(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp);
-void fisAlacagi(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp);
-void defterBorcu(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp);
-void defterAlacagi(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp);
+// The columns of one side of a row: the amount in its own currency, then TL, USD, EUR, GBP.
+template <typename Satir>
+struct TarafSutunlari {
+    double Satir::*alanlar[5];
+    void operator()(Satir& r, double tutar, double tl, double usd, double eur, double gbp) const
+    {
+        const double degerler[] = {tutar, tl, usd, eur, gbp};
+        for (int i = 0; i < 5; ++i)
+            r.*alanlar[i] = degerler[i];
+    }
+};
+// The debit and credit sides of a voucher line and of a ledger row.
+extern const TarafSutunlari<TDm::DetFisRow> fisBorcu, fisAlacagi;
+extern const TarafSutunlari<TDm::CariHareketRow> defterBorcu, defterAlacagi;
 
 // ---- taking back and correcting what the path wrote ------------------------------------------
 // Marks the listed ledger rows deleted (live rows only; only the card's rows when `cariNo` is

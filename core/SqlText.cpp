@@ -34,4 +34,12 @@ QString sqlIdentifier(const QString& name)
     return name;
 }
 
+QString sqlAndIn(const QString& column, const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& v : values)
+        quoted << sqlQuote(v);
+    return QStringLiteral(" and %1 in (%2)").arg(column, quoted.join(u','));
+}
+
 } // namespace talvo

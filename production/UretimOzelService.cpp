@@ -15,14 +15,6 @@ namespace talvo {
 
 namespace {
 
-QString liste(const QString& kolon, const QStringList& degerler)
-{
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and %1 in (%2)").arg(kolon, q.join(u','));
-}
-
 } // namespace
 
 bool UretimOzelService::emirlerKatilir(const UretimOzelFiltresi& f)
@@ -72,18 +64,18 @@ QString UretimOzelService::kosullar(const UretimOzelFiltresi& f, bool istasyon, 
     if (istasyon && f.fasoncu)
         k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("b.fasoncukod"), *f.fasoncu);
     if (istasyon && f.istasyonlar)
-        k += f.istasyonlar->isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("b.istasyonno"), *f.istasyonlar);
+        k += f.istasyonlar->isEmpty() ? QStringLiteral(" and 1=0") : sqlAndIn(QStringLiteral("b.istasyonno"), *f.istasyonlar);
     if (f.model)
         k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("d.modelkod"), *f.model);
     if (f.stok)
         k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("d.stokkod"), *f.stok);
     for (int i = 0; i < 5; ++i)
         if (!f.ozelKodlar.value(i).isEmpty())
-            k += liste(QStringLiteral("%1.ok%2").arg(kart).arg(i + 1), f.ozelKodlar.value(i));
+            k += sqlAndIn(QStringLiteral("%1.ok%2").arg(kart).arg(i + 1), f.ozelKodlar.value(i));
     const QList<QPair<const char*, const QStringList*>> digerleri{{"tema", &f.tema}, {"sezon", &f.sezon}, {"kategori", &f.kategori}};
     for (const auto& [kolon, degerler] : digerleri)
         if (!degerler->isEmpty())
-            k += liste(kart + QLatin1Char('.') + QLatin1String(kolon), *degerler);
+            k += sqlAndIn(kart + QLatin1Char('.') + QLatin1String(kolon), *degerler);
     return k;
 }
 

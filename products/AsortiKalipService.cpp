@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "products/BarkodNumaralama.h"
 #include "products/NitelikOrtak.h"
 
@@ -172,12 +173,7 @@ int AsortiKalipService::adetToplami(const QString& kalipKod)
 
 QStringList AsortiKalipService::kalipKodlari()
 {
-    QStringList s;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select distinct kalipkod from sss_kr_asortibarkod order by kalipkod"));
-    q.exec();
-    while (q.next())
-        s << q.value(0).toString();
-    return s;
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select distinct kalipkod from sss_kr_asortibarkod order by kalipkod"));
 }
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "products/BakimSimgeleri.h"
 
 #include <QApplication>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -32,12 +33,18 @@ void noktalar(Cizim& c, int adet, qreal y, qreal aralik = 14)
         c.dolgu.addEllipse(QPointF(bas + i * aralik, y), 4.5, 4.5);
 }
 
+// Straight strokes, each one on its own.
+void cizgiler(Cizim& c, std::initializer_list<QLineF> parcalar)
+{
+    for (const QLineF& l : parcalar) {
+        c.cizgi.moveTo(l.p1());
+        c.cizgi.lineTo(l.p2());
+    }
+}
+
 void carpi(Cizim& c)
 {
-    c.cizgi.moveTo(12, 12);
-    c.cizgi.lineTo(88, 88);
-    c.cizgi.moveTo(88, 12);
-    c.cizgi.lineTo(12, 88);
+    cizgiler(c, {{12, 12, 88, 88}, {88, 12, 12, 88}});
 }
 
 // The wash tub: a bowl with a wavy rim.
@@ -86,10 +93,7 @@ void daire(Cizim& c, qreal r = 38)
 // Shade: the upper-left corner of the square marked with two slanted lines.
 void golge(Cizim& c)
 {
-    c.cizgi.moveTo(12, 32);
-    c.cizgi.lineTo(32, 12);
-    c.cizgi.moveTo(12, 44);
-    c.cizgi.lineTo(44, 12);
+    cizgiler(c, {{12, 32, 32, 12}, {12, 44, 44, 12}});
 }
 
 Cizim cizim(QChar s)
@@ -114,24 +118,18 @@ Cizim cizim(QChar s)
         break;
     case 'e': legen(c); carpi(c); break;
     case 'f': legen(c); noktalar(c, 5, 60, 11); break;
-    case 't': legen(c); noktalar(c, 1, 60); c.cizgi.moveTo(18, 92); c.cizgi.lineTo(82, 92); break;
+    case 't': legen(c); noktalar(c, 1, 60); cizgiler(c, {{18, 92, 82, 92}}); break;
     case 's':
         legen(c);
         noktalar(c, 1, 60);
-        c.cizgi.moveTo(18, 90);
-        c.cizgi.lineTo(82, 90);
-        c.cizgi.moveTo(18, 97);
-        c.cizgi.lineTo(82, 97);
+        cizgiler(c, {{18, 90, 82, 90}, {18, 97, 82, 97}});
         break;
     // bleaching: the triangle
     case 'z': ucgen(c); carpi(c); break;
     case 'w': ucgen(c); break;
     case 'y':
         ucgen(c);
-        c.cizgi.moveTo(40, 80);
-        c.cizgi.lineTo(58, 40);
-        c.cizgi.moveTo(54, 80);
-        c.cizgi.lineTo(70, 46);
+        cizgiler(c, {{40, 80, 58, 40}, {54, 80, 70, 46}});
         break;
     // drying: the square; tumble drying with the circle inside
     case ',': kare(c); daire(c, 28); break;
@@ -140,24 +138,11 @@ Cizim cizim(QChar s)
     case '+': kare(c); daire(c, 28); noktalar(c, 3, 50, 12); break;
     case ')': kare(c); daire(c, 28); carpi(c); break;
     case '*': kare(c); c.cizgi.moveTo(12, 24); c.cizgi.cubicTo(30, 50, 70, 50, 88, 24); break;
-    case '1':
-        kare(c);
-        for (const qreal x : {36.0, 50.0, 64.0}) {
-            c.cizgi.moveTo(x, 24);
-            c.cizgi.lineTo(x, 76);
-        }
-        break;
-    case '6': kare(c); c.cizgi.moveTo(24, 50); c.cizgi.lineTo(76, 50); break;
+    case '1': kare(c); cizgiler(c, {{36, 24, 36, 76}, {50, 24, 50, 76}, {64, 24, 64, 76}}); break;
+    case '6': kare(c); cizgiler(c, {{24, 50, 76, 50}}); break;
     case '7': kare(c); golge(c); c.cizgi.moveTo(30, 60); c.cizgi.cubicTo(45, 75, 65, 75, 80, 60); break;
-    case '8':
-        kare(c);
-        golge(c);
-        for (const qreal x : {50.0, 64.0}) {
-            c.cizgi.moveTo(x, 30);
-            c.cizgi.lineTo(x, 76);
-        }
-        break;
-    case '9': kare(c); golge(c); c.cizgi.moveTo(30, 56); c.cizgi.lineTo(76, 56); break;
+    case '8': kare(c); golge(c); cizgiler(c, {{50, 30, 50, 76}, {64, 30, 64, 76}}); break;
+    case '9': kare(c); golge(c); cizgiler(c, {{30, 56, 76, 56}}); break;
     case ':': kare(c); carpi(c); break;
     // wringing: the twisted cloth, crossed
     case '>':
@@ -177,22 +162,15 @@ Cizim cizim(QChar s)
     case '%': utu(c); carpi(c); break;
     case '$':
         utu(c);
-        c.cizgi.moveTo(30, 86);
-        c.cizgi.lineTo(46, 98);
-        c.cizgi.moveTo(46, 86);
-        c.cizgi.lineTo(30, 98);
-        c.cizgi.moveTo(54, 86);
-        c.cizgi.lineTo(70, 98);
-        c.cizgi.moveTo(70, 86);
-        c.cizgi.lineTo(54, 98);
+        cizgiler(c, {{30, 86, 46, 98}, {46, 86, 30, 98}, {54, 86, 70, 98}, {70, 86, 54, 98}});
         break;
     // dry cleaning: the circle, with the solvent letter
     case '@': daire(c); break;
-    case 'B': daire(c); c.harf = QStringLiteral("P"); c.cizgi.moveTo(20, 96); c.cizgi.lineTo(80, 96); break;
+    case 'B': daire(c); c.harf = QStringLiteral("P"); cizgiler(c, {{20, 96, 80, 96}}); break;
     case 'A': daire(c); c.harf = QStringLiteral("A"); break;
     case ']': daire(c); c.harf = QStringLiteral("P"); break;
     case '^': daire(c); c.harf = QStringLiteral("F"); break;
-    case '_': daire(c); c.harf = QStringLiteral("F"); c.cizgi.moveTo(20, 96); c.cizgi.lineTo(80, 96); break;
+    case '_': daire(c); c.harf = QStringLiteral("F"); cizgiler(c, {{20, 96, 80, 96}}); break;
     case '`': daire(c); c.harf = QStringLiteral("W"); break;
     case '\\': daire(c); carpi(c); break;
     default: c.harf = QString(s); break;

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "products/NitelikOrtak.h"
 
 namespace talvo {
@@ -50,11 +51,9 @@ void CinsListesiService::oku(CinsListesi l, MemTable& mt)
 
 QStringList CinsListesiService::cinsler()
 {
-    QStringList l;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod from sss_kr_cins"));
-    q.exec();
-    while (q.next())
-        l << q.value(0).toString().trimmed();
+    QStringList l = firstColumn(m_dm.DbBaglanti, QStringLiteral("select cinskod from sss_kr_cins"));
+    for (QString& s : l)
+        s = s.trimmed();
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "products/CinsService.h"
 #include "products/NitelikOrtak.h"
 
@@ -21,6 +22,22 @@ QString bayrak(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+using Ozellikler = CinsNitelikleriService::Ozellikler;
+
+// The kind's columns that the read and the save share: the accounts in the order of
+// `Ozellikler::hesap`, and the yes/no flags stored as "1"/"0".
+constexpr const char* kHesapKolonlari[4] = {"defaultsatishesapno", "defaultsatisiskontohesapno",
+                                            "defaultalishesapno", "defaultalisiskontohesapno"};
+constexpr std::pair<const char*, bool Ozellikler::*> kBayraklar[] = {
+    {"flg_model", &Ozellikler::model},
+    {"flg_partino", &Ozellikler::parti},
+    {"flg_uretilebilir", &Ozellikler::uretilebilir},
+    {"flg_satilabilir", &Ozellikler::satilabilir},
+    {"flg_alinabilir", &Ozellikler::alinabilir},
+    {"flg_yikamatalimati", &Ozellikler::yikamaTalimati},
+    {"flg_kullanimklavuzu", &Ozellikler::kullanimKilavuzu},
+};
 
 // A whole number typed into an edit; an empty edit is no number either.
 int editSayisi(const QString& ad, const QString& yazilan)
@@ -94,27 +111,24 @@ CinsNitelikleriService::Ozellikler CinsNitelikleriService::oku(const QString& ci
 {
     Ozellikler o;
     o.unvanUzunluk = o.barkodAyrac = o.sonBarkod = QStringLiteral("0");
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select defaultsatishesapno, defaultsatisiskontohesapno, defaultalishesapno, defaultalisiskontohesapno, "
-        "flg_model, flg_partino, flg_uretilebilir, flg_satilabilir, flg_alinabilir, flg_yikamatalimati, "
-        "flg_kullanimklavuzu, flg_barkod, skfmk_unvanuzunluk, barkodayrac, sonbarkod "
-        "from sss_kr_cins where cinskod = :cins"));
+    QStringList kolonlar;
+    for (const char* k : kHesapKolonlari)
+        kolonlar << QLatin1String(k);
+    for (const auto& [k, alan] : kBayraklar)
+        kolonlar << QLatin1String(k);
+    kolonlar << QStringLiteral("flg_barkod, skfmk_unvanuzunluk, barkodayrac, sonbarkod");
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select %1 from sss_kr_cins where cinskod = :cins")
+                                           .arg(kolonlar.join(QStringLiteral(", "))));
     q.bind(QStringLiteral("cins"), cinskod).exec();
     if (q.next()) {
         for (int i = 0; i < 4; ++i)
-            o.hesap[i] = q.value(i).toString();
-        auto bir = [&](int c) { return q.value(c).toString().trimmed() == QLatin1String("1"); };
-        o.model = bir(4);
-        o.parti = bir(5);
-        o.uretilebilir = bir(6);
-        o.satilabilir = bir(7);
-        o.alinabilir = bir(8);
-        o.yikamaTalimati = bir(9);
-        o.kullanimKilavuzu = bir(10);
-        o.barkodTakibi = std::clamp(q.value(11).toInt(), 0, 3);
-        o.unvanUzunluk = QString::number(q.value(12).toLongLong());
-        o.barkodAyrac = QString::number(q.value(13).toLongLong());
-        o.sonBarkod = QString::number(q.value(14).toLongLong());
+            o.hesap[i] = q.value(QLatin1String(kHesapKolonlari[i])).toString();
+        for (const auto& [k, alan] : kBayraklar)
+            o.*alan = q.value(QLatin1String(k)).toString().trimmed() == QLatin1String("1");
+        o.barkodTakibi = std::clamp(q.value(QStringLiteral("flg_barkod")).toInt(), 0, 3);
+        o.unvanUzunluk = QString::number(q.value(QStringLiteral("skfmk_unvanuzunluk")).toLongLong());
+        o.barkodAyrac = QString::number(q.value(QStringLiteral("barkodayrac")).toLongLong());
+        o.sonBarkod = QString::number(q.value(QStringLiteral("sonbarkod")).toLongLong());
     }
 
     alanlariKur(maliyet, {{kUnsurAdi, QMetaType::QString},
@@ -237,32 +251,19 @@ void CinsNitelikleriService::kaydet(const QString& cinskod, const Ozellikler& o,
     if (!hata.isEmpty())
         throw Error(hata);
 
-    auto hesap = [&](int i) { return hesapMetni(o.hesap[i]); };
+    QVariantMap kolonlar;
+    for (int i = 0; i < 4; ++i)
+        kolonlar.insert(QLatin1String(kHesapKolonlari[i]), hesapMetni(o.hesap[i]));
+    for (const auto& [k, alan] : kBayraklar)
+        kolonlar.insert(QLatin1String(k), bayrak(o.*alan));
+    kolonlar.insert(QStringLiteral("flg_barkod"), QString::number(std::clamp(o.barkodTakibi, 0, 3)));
+    kolonlar.insert(QStringLiteral("barkodayrac"), ayrac);
+    kolonlar.insert(QStringLiteral("skfmk_unvanuzunluk"), uzunluk);
     m_dm.writeTransaction([&] {
         const QVariantMap cins{{QStringLiteral("cins"), cinskod}};
-        QVariantMap b = cins;
-        b.insert(QStringLiteral("satis"), hesap(Satis));
-        b.insert(QStringLiteral("satisisk"), hesap(SatisIskonto));
-        b.insert(QStringLiteral("alis"), hesap(Alis));
-        b.insert(QStringLiteral("alisisk"), hesap(AlisIskonto));
-        b.insert(QStringLiteral("model"), bayrak(o.model));
-        b.insert(QStringLiteral("uretilebilir"), bayrak(o.uretilebilir));
-        b.insert(QStringLiteral("yikama"), bayrak(o.yikamaTalimati));
-        b.insert(QStringLiteral("kilavuz"), bayrak(o.kullanimKilavuzu));
-        b.insert(QStringLiteral("satilabilir"), bayrak(o.satilabilir));
-        b.insert(QStringLiteral("alinabilir"), bayrak(o.alinabilir));
-        b.insert(QStringLiteral("parti"), bayrak(o.parti));
-        b.insert(QStringLiteral("barkod"), QString::number(std::clamp(o.barkodTakibi, 0, 3)));
-        b.insert(QStringLiteral("ayrac"), ayrac);
-        b.insert(QStringLiteral("uzunluk"), uzunluk);
-        m_dm.DbWrite.exec(
-            QStringLiteral("update sss_kr_cins set defaultsatishesapno = :satis, defaultsatisiskontohesapno = :satisisk, "
-                           "defaultalishesapno = :alis, defaultalisiskontohesapno = :alisisk, flg_model = :model, "
-                           "flg_uretilebilir = :uretilebilir, flg_yikamatalimati = :yikama, "
-                           "flg_kullanimklavuzu = :kilavuz, flg_satilabilir = :satilabilir, "
-                           "flg_alinabilir = :alinabilir, flg_partino = :parti, flg_barkod = :barkod, "
-                           "barkodayrac = :ayrac, skfmk_unvanuzunluk = :uzunluk where cinskod = :cins"),
-            b);
+        QVariantMap b = kolonlar;
+        b.insert(cins);
+        m_dm.DbWrite.exec(QStringLiteral("update sss_kr_cins set %1 where cinskod = :cins").arg(assignments(kolonlar)), b);
         if (sonBarkodDegisti)
             m_dm.DbWrite.exec(QStringLiteral("update sss_kr_cins set sonbarkod = :son where cinskod = :cins "
                                              "and coalesce(sonbarkod, 0) < :son"),

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "products/NitelikOrtak.h"
 
 #include <QSet>
@@ -74,12 +75,7 @@ void CinsService::istasyonlariOku(MemTable& mtIstasyon)
 
 QStringList CinsService::cinsKodlari()
 {
-    QStringList l;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod from sss_kr_cins"));
-    q.exec();
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select cinskod from sss_kr_cins"));
 }
 
 bool CinsService::cinsKayitli(const QString& kod)

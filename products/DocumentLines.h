@@ -28,4 +28,20 @@ public:
     virtual QString glbDurum() const = 0;
 };
 
+// The line table's fields, for the dialogs that read and write them.
+namespace belgeSatiri {
+inline const QString kModelKod = QStringLiteral("ModelKod");
+inline const QString kMiktar = QStringLiteral("Miktar");
+inline const QString kListeFiyat = QStringLiteral("ListeFiyat");
+inline const QString kBCode = QStringLiteral("BCode");
+inline const QString kBirimFiyat = QStringLiteral("BirimFiyat");
+inline const QString kIskonto = QStringLiteral("Iskonto");
+inline const QString kIskTutar = QStringLiteral("IskTutar");
+inline const QString kTutar = QStringLiteral("Tutar");
+inline const QString kKdvOran = QStringLiteral("KdvOran");
+inline const QString kKdvTutar = QStringLiteral("KdvTutar");
+inline const QString kTopTutar = QStringLiteral("TopTutar");
+inline const QString kSiraNo = QStringLiteral("SiraNo");
+} // namespace belgeSatiri
+
 } // namespace talvo

@@ -12,14 +12,6 @@ namespace talvo {
 
 namespace {
 
-QString degerListesi(const QString& alan, const QStringList& degerler)
-{
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and %1 in (%2)").arg(alan, q.join(QLatin1Char(',')));
-}
-
 // the lines with their list number as text, for the card-rights condition
 const QString kSatirlar = QStringLiteral(
     "(select listeno, kod, tl1, tl2, usd, eur, cast(listeno as varchar(20)) as listenometin "
@@ -47,13 +39,13 @@ QString FiyatListeService::kosul(const FiyatListeFiltre& f)
         k += QStringLiteral(" and ") + TDm::GetFilter(QStringLiteral("sk.stokkod"), *f.stokKod);
     for (int i = 0; i < 5; ++i)
         if (f.ozelKod[i] && !f.ozelKod[i]->isEmpty())
-            k += degerListesi(QStringLiteral("sk.ok%1").arg(i + 1), *f.ozelKod[i]);
+            k += sqlAndIn(QStringLiteral("sk.ok%1").arg(i + 1), *f.ozelKod[i]);
     if (f.tema && !f.tema->isEmpty())
-        k += degerListesi(QStringLiteral("sk.tema"), *f.tema);
+        k += sqlAndIn(QStringLiteral("sk.tema"), *f.tema);
     if (f.sezon && !f.sezon->isEmpty())
-        k += degerListesi(QStringLiteral("sk.sezon"), *f.sezon);
+        k += sqlAndIn(QStringLiteral("sk.sezon"), *f.sezon);
     if (f.kategori && !f.kategori->isEmpty())
-        k += degerListesi(QStringLiteral("sk.kategori"), *f.kategori);
+        k += sqlAndIn(QStringLiteral("sk.kategori"), *f.kategori);
     if (f.listeNo && !f.listeNo->trimmed().isEmpty()) {
         // numbers compare as numbers (ranges too); anything else as text, where it finds
         // nothing instead of failing the conversion

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -17,9 +18,7 @@ TFFiyatListesiFiyatla::TFFiyatListesiFiyatla(QWidget* parent) : TFBaseForm(paren
     setObjectName(QStringLiteral("FFiyatListesiFiyatla"));
     setWindowTitle(QString());
     auto* form = new QFormLayout(cxGroupBox1);
-    cbFiyat = new QComboBox(cxGroupBox1);
-    cbFiyat->setObjectName(QStringLiteral("cbFiyat"));
-    cbFiyat->addItems({QStringLiteral("Stok Maliyet"), QStringLiteral("Fiyat Listesi")});
+    cbFiyat = adliSecim(cxGroupBox1, "cbFiyat", {QStringLiteral("Stok Maliyet"), QStringLiteral("Fiyat Listesi")});
     form->addRow(QStringLiteral("Fiyat"), cbFiyat);
     const auto memo = [this](const char* ad) {
         auto* m = new QPlainTextEdit(cxGroupBox1);
@@ -45,10 +44,8 @@ TFFiyatListesiFiyatla::TFFiyatListesiFiyatla(QWidget* parent) : TFBaseForm(paren
     EdtMiktarEksi = memo("EdtMiktarEksi");
     form->addRow(QStringLiteral("-"), EdtMiktarEksi);
     auto* dugmeler = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("TAMAM"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("ÇIKIŞ"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    BtnTamam = adliButon(cxGroupBox1, "BtnTamam", QStringLiteral("TAMAM"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
     dugmeler->addWidget(BtnTamam);
     dugmeler->addWidget(BtnCikis);
     form->addRow(dugmeler);

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Guard.h"
 #include "products/KrediKartiCihazService.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -10,17 +11,6 @@
 #include <QScopedValueRollback>
 
 namespace talvo {
-
-namespace {
-
-QLineEdit* alan(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-} // namespace
 
 TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKart(parent)
 {
@@ -30,18 +20,18 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
     ayar = TanimKartAyar::kodKarti(QStringLiteral("KartNo"), QStringLiteral("80,300"), false);
 
     auto* form = new QFormLayout(cxGroupBox2);
-    EdtKartNo = alan(cxGroupBox2, "EdtKartNo");
+    EdtKartNo = adliEdit(cxGroupBox2, "EdtKartNo");
     form->addRow(etiket("lblKartNo", QStringLiteral("KartNo")), anahtarKur(EdtKartNo));
-    EdtUnvan = alan(cxGroupBox2, "EdtUnvan");
+    EdtUnvan = adliEdit(cxGroupBox2, "EdtUnvan");
     buyukHarf(EdtUnvan);
     form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    EdtBankaKodu = alan(cxGroupBox2, "EdtBankaKodu");
-    EdtBankaUnvan = alan(cxGroupBox2, "EdtBankaUnvan");
+    EdtBankaKodu = adliEdit(cxGroupBox2, "EdtBankaKodu");
+    EdtBankaUnvan = adliEdit(cxGroupBox2, "EdtBankaUnvan");
     form->addRow(etiket("lblBankaKodu", QStringLiteral("BankaKodu")),
                  kodluAlan(EdtBankaKodu, EdtBankaUnvan, QStringLiteral("BankaNo"), [] { return KrediKartiCihazService::bankaSql(); },
                            [this] { EdtBankaKoduExit(); }));
-    EdtSubeKodu = alan(cxGroupBox2, "EdtSubeKodu");
-    EdtSubeUnvan = alan(cxGroupBox2, "EdtSubeUnvan");
+    EdtSubeKodu = adliEdit(cxGroupBox2, "EdtSubeKodu");
+    EdtSubeUnvan = adliEdit(cxGroupBox2, "EdtSubeUnvan");
     form->addRow(etiket("lblSubeKodu", QStringLiteral("ŞubeKodu")),
                  kodluAlan(EdtSubeKodu, EdtSubeUnvan, QStringLiteral("SubeNo"),
                            [this] {
@@ -50,13 +40,13 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
                                return banka.isEmpty() ? QString() : KrediKartiCihazService::subeSql(banka);
                            },
                            [this] { EdtSubeKoduExit(); }));
-    EdtPortfoyHesapNo = alan(cxGroupBox2, "EdtPortfoyHesapNo");
-    EdtPortfoyHesapUnvan = alan(cxGroupBox2, "EdtPortfoyHesapUnvan");
+    EdtPortfoyHesapNo = adliEdit(cxGroupBox2, "EdtPortfoyHesapNo");
+    EdtPortfoyHesapUnvan = adliEdit(cxGroupBox2, "EdtPortfoyHesapUnvan");
     form->addRow(etiket("lblPortfoyHesapNo", QStringLiteral("PortFöyHesapNo")),
                  kodluAlan(EdtPortfoyHesapNo, EdtPortfoyHesapUnvan, QStringLiteral("hesapno"), [] { return KrediKartiCihazService::portfoySql(); },
                            [this] { EdtPortfoyHesapNoExit(); }));
-    EdtTahsilHesapNo = alan(cxGroupBox2, "EdtTahsilHesapNo");
-    EdtTahsilHesapUnvan = alan(cxGroupBox2, "EdtTahsilHesapUnvan");
+    EdtTahsilHesapNo = adliEdit(cxGroupBox2, "EdtTahsilHesapNo");
+    EdtTahsilHesapUnvan = adliEdit(cxGroupBox2, "EdtTahsilHesapUnvan");
     form->addRow(etiket("lblTahsilHesapNo", QStringLiteral("TahsilHesapNo")),
                  kodluAlan(EdtTahsilHesapNo, EdtTahsilHesapUnvan, QStringLiteral("hesapno"),
                            [] { return KrediKartiCihazService(*Dm).tahsilSql(); },

@@ -192,6 +192,47 @@ void MaliyetSayfasi::istasyonlariDoldur(SqlQuery& q)
     ist->endUpdate();
 }
 
+void MaliyetSayfasi::gruplariOku(DbConnection& db, const QString& tablo, const QString& ekKolonlar, const QString& kod,
+                                 const QString& cinsKod, const SatirEki& ekle)
+{
+    for (int g = 0; g < 4; ++g) {
+        MemTable* t = grupAt(g);
+        const QString tip = grupTipi(g);
+        SqlQuery q = db.query(QStringLiteral("select s.unsur, l.kod, l.miktar, l.bf, l.pb, l.unvan, l.modelkod%1 "
+                                             "from sss_kr_cinsmaliyet s left join %2 l on l.unsur = s.unsur and "
+                                             "l.modelkod = :kod where s.cinskod = :cins and s.unsurtip = :tip "
+                                             "order by s.unsur")
+                                  .arg(ekKolonlar, tablo));
+        q.bind(QStringLiteral("kod"), kod).bind(QStringLiteral("cins"), cinsKod).bind(QStringLiteral("tip"), tip).exec();
+        t->beginUpdate();
+        int sira = 0;   // next row of the auxiliary and packaging groups
+        while (q.next()) {
+            int r = -1;
+            if (tip == QLatin1String("H") || tip == QLatin1String("G")) {
+                r = t->locate(QStringLiteral("Unsur"), q.value(0));
+                if (r < 0)
+                    r = t->appendRow(QVariantMap{{QStringLiteral("Unsur"), q.value(0)}});
+            } else {
+                if (q.value(6).isNull())
+                    continue;
+                // more stored lines than the kind offers rows: they are appended, not lost
+                r = sira < t->rowCount() ? sira : t->appendRow();
+                ++sira;
+                t->setValue(r, QStringLiteral("Unsur"), q.value(0));
+            }
+            const double miktar = q.value(2).toDouble(), bf = q.value(3).toDouble();
+            const QString pb = q.value(4).toString().trimmed();
+            t->setValue(r, QStringLiteral("Kod"), q.value(1).toString());
+            t->setValue(r, QStringLiteral("Miktar"), miktar);
+            t->setValue(r, QStringLiteral("BF"), bf);
+            t->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? kTL : pb);
+            t->setValue(r, QStringLiteral("Tutar"), bf * miktar);
+            ekle(tip, t, r, q);
+        }
+        t->endUpdate();
+    }
+}
+
 void MaliyetSayfasi::ToplamDoldur()
 {
     const double kur[3] = {1, KurSatisUsd, KurSatisEur};

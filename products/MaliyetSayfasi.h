@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace talvo {
 
@@ -44,6 +45,14 @@ public:
     // Stored stations (sirano, istasyonkod, pb, tutar, vfason) on the prepared rows in
     // turn, further ones appended; places kept apart.
     void istasyonlariDoldur(SqlQuery& q);
+    // The four groups as a card stores them: the kind's elements of each type with the
+    // card's lines in `tablo` (whose modelkod is `kod`). Raw materials and overheads fill
+    // their element's row; the other groups' stored lines go on the prepared rows in turn,
+    // further ones appended. The query reads unsur, kod, miktar, bf, pb, unvan, modelkod and
+    // then `ekKolonlar`; `ekle` writes what the card adds to a placed line (title, station).
+    using SatirEki = std::function<void(const QString& tip, MemTable* t, int r, const SqlQuery& q)>;
+    void gruplariOku(DbConnection& db, const QString& tablo, const QString& ekKolonlar, const QString& kod,
+                     const QString& cinsKod, const SatirEki& ekle);
     // Rows whose place an earlier row already holds move past the greatest place: the
     // stock cards store their stations by place.
     void siraNolariAyir();

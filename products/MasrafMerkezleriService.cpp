@@ -28,11 +28,10 @@ bool MasrafMerkezleriService::oku(const QString& unvan, MemTable& mt)
         " left join om_kr_hesapplani h on h.hesapno = d.hesapno and h.aktif = 1"
         " where d.unvan = :unvan order by d.hesapno"));
     q.bind(QStringLiteral("unvan"), unvan).exec();
-    mt.beginUpdate();
-    mt.clear();
+    QList<QVariantList> satirlar;
     while (q.next())
-        mt.appendRow(QVariantList{q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
-    mt.endUpdate();
+        satirlar.append({q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
+    mt.replaceRows(satirlar);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "products/FiyatListe.h"
+#include "products/NitelikOrtak.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,7 +19,6 @@ namespace talvo {
 namespace {
 const QString kFormAdi = QStringLiteral("FModelFiyatlandirma");
 const QString kBolum = QStringLiteral("ModelFiyatlandirma");
-const QString kKayitHatasi = QStringLiteral("Kayıt Tamamlanamadı!");
 } // namespace
 
 TFModelFiyatlandirma::TFModelFiyatlandirma(QWidget* parent) : TFBaseForm(parent), m_servis(*Dm)
@@ -100,7 +100,7 @@ void TFModelFiyatlandirma::FormShow()
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
-        Dialogs::showError(kKayitHatasi, e);
+        Dialogs::showError(nitelik::kTamamlanamadi, e);
         // without its visibility rows the screen does not open
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
@@ -142,7 +142,7 @@ void TFModelFiyatlandirma::sutunTasi(QComboBox* kaynak, bool gorunur)
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
-        Dialogs::showError(kKayitHatasi, e);
+        Dialogs::showError(nitelik::kTamamlanamadi, e);
         throw Abort();
     }
     kaynak->removeItem(kaynak->currentIndex());
@@ -209,7 +209,7 @@ void TFModelFiyatlandirma::BtnAktarClick()
         throw;
     } catch (const Error& e) {
         tutucu.reset();
-        Dialogs::showError(kKayitHatasi, e);
+        Dialogs::showError(nitelik::kTamamlanamadi, e);
     }
 }
 

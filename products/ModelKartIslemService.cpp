@@ -137,45 +137,11 @@ void ModelKartIslemService::KayitOkuMaliyetNumune(const QString& pKalemKod, cons
 {
     if (pKalemKod.isEmpty())
         return;
-    const QString tl = QStringLiteral("TL");
-    for (int g = 0; g < 4; ++g) {
-        MemTable* t = m.grupAt(g);
-        const QString tip = MaliyetSayfasi::grupTipi(g);
-        const bool adla = tip == QLatin1String("H") || tip == QLatin1String("G");
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "select s.unsur, l.kod, l.miktar, l.bf, l.pb, l.unvan, l.modelkod "
-            "from sss_kr_cinsmaliyet s left join sss_kr_numunemaliyet l on l.unsur = s.unsur and l.modelkod = :kod "
-            "where s.cinskod = :cins and s.unsurtip = :tip order by s.unsur"));
-        q.bind(QStringLiteral("kod"), pKalemKod).bind(QStringLiteral("cins"), cinsKod).bind(QStringLiteral("tip"), tip).exec();
-        t->beginUpdate();
-        int sira = 0;
-        while (q.next()) {
-            int r;
-            if (adla) {
-                r = t->locate(QStringLiteral("Unsur"), q.value(0));
-                if (r < 0)
-                    r = t->appendRow(QVariantMap{{QStringLiteral("Unsur"), q.value(0)}});
-            } else {
-                if (q.value(6).isNull())
-                    continue;
-                r = sira < t->rowCount() ? sira : t->appendRow();
-                ++sira;
-                t->setValue(r, QStringLiteral("Unsur"), q.value(0));
-            }
-            const double miktar = q.value(2).toDouble(), bf = q.value(3).toDouble();
-            const QString pb = q.value(4).toString().trimmed();
-            const QVariantMap alanlar{{QStringLiteral("Kod"), q.value(1).toString()},
-                                      {QStringLiteral("Miktar"), miktar},
-                                      {QStringLiteral("BF"), bf},
-                                      {QStringLiteral("PB"), pb.isEmpty() ? tl : pb},
-                                      {QStringLiteral("Tutar"), bf * miktar}};
-            for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
-                t->setValue(r, it.key(), it.value());
-            if (tip != QLatin1String("G"))
-                t->setValue(r, QStringLiteral("Unvan"), q.value(5).toString());
-        }
-        t->endUpdate();
-    }
+    m.gruplariOku(m_dm.DbBaglanti, QStringLiteral("sss_kr_numunemaliyet"), QString(), pKalemKod, cinsKod,
+                  [](const QString& tip, MemTable* t, int r, const SqlQuery& q) {
+                      if (tip != QLatin1String("G"))
+                          t->setValue(r, QStringLiteral("Unvan"), q.value(5).toString());
+                  });
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, istasyonkod, pb, tutar, vfason from sss_kr_numuneistasyon where modelkod = :kod order by sirano"));
     q.bind(QStringLiteral("kod"), pKalemKod).exec();

@@ -25,15 +25,62 @@ double sayi(const MemTable* t, int r, const char* alan)
     return t->value(r, QString::fromLatin1(alan)).toDouble();
 }
 
+// The writes a text column of the model row goes with.
+enum class Yazim {
+    Hepsi,    // the change and the insert
+    Ekleme,   // the insert only: the key and the sample it came from
+    Yok,      // read only: other screens write it
+};
+
+// The model row's text columns, each in the member of its own name.
+struct MetinKolonu {
+    const char* ad;
+    QString ModelKartVerisi::*alan;
+    Yazim yazim = Yazim::Hepsi;
+};
+
+const MetinKolonu kMetinKolonlari[] = {
+    {"modelkod", &ModelKartVerisi::modelkod, Yazim::Ekleme},
+    {"cinskod", &ModelKartVerisi::cinskod, Yazim::Ekleme},
+    {"unvan", &ModelKartVerisi::unvan},
+    {"olcu_birimi", &ModelKartVerisi::olcu_birimi},
+    {"aciklama", &ModelKartVerisi::aciklama},
+    {"seriadet", &ModelKartVerisi::seriadet},
+    {"asortikalipno", &ModelKartVerisi::asortikalipno},
+    {"yikamatalimati", &ModelKartVerisi::yikamatalimati},
+    {"mmohammadde", &ModelKartVerisi::mmohammadde},
+    {"mmohammaddeeng", &ModelKartVerisi::mmohammaddeeng},
+    {"numunekod", &ModelKartVerisi::numunekod, Yazim::Ekleme},
+    {"okaynakhareketno", &ModelKartVerisi::okaynakhareketno, Yazim::Ekleme},
+    {"sezon", &ModelKartVerisi::sezon},
+    {"kategori", &ModelKartVerisi::kategori},
+    {"tema", &ModelKartVerisi::tema},
+    {"urunaciklamasi", &ModelKartVerisi::urunaciklamasi},
+    {"marka", &ModelKartVerisi::marka},
+    {"cinsiyet", &ModelKartVerisi::cinsiyet},
+    {"yasgrubu", &ModelKartVerisi::yasgrubu},
+    {"tedarikci", &ModelKartVerisi::tedarikci},
+    {"onyazi", &ModelKartVerisi::onyazi},
+    {"kalitekalip", &ModelKartVerisi::kalitekalip},
+    {"epastal1", &ModelKartVerisi::epastal1, Yazim::Yok},
+    {"epastal2", &ModelKartVerisi::epastal2, Yazim::Yok},
+    {"edikim", &ModelKartVerisi::edikim, Yazim::Yok},
+};
+
+// The text columns of one kind of write, by name.
+void metinleriEkle(QVariantMap& m, const ModelKartVerisi& v, Yazim yazim)
+{
+    for (const MetinKolonu& k : kMetinKolonlari)
+        if (k.yazim == yazim)
+            m.insert(QLatin1String(k.ad), v.*k.alan);
+}
+
 // The model row's columns the card writes, by name; the key and the sample columns are
 // added by the insert only.
 QVariantMap kolonlar(const ModelKartVerisi& v)
 {
     QVariantMap m{
-        {QStringLiteral("unvan"), v.unvan},
         {QStringLiteral("tasarimtarihi"), v.tasarimtarihi},
-        {QStringLiteral("olcu_birimi"), v.olcu_birimi},
-        {QStringLiteral("aciklama"), v.aciklama},
         {QStringLiteral("resim"), v.resim[0]},
         {QStringLiteral("resim2"), v.resim[1]},
         {QStringLiteral("resim3"), v.resim[2]},
@@ -41,32 +88,18 @@ QVariantMap kolonlar(const ModelKartVerisi& v)
         {QStringLiteral("aktif"), v.aktif},
         {QStringLiteral("dikimtalimati"), v.dikimtalimati},
         {QStringLiteral("rafomru"), v.rafomru},
-        {QStringLiteral("seriadet"), v.seriadet},
         {QStringLiteral("asortibarkod"), QString()},
-        {QStringLiteral("asortikalipno"), v.asortikalipno},
-        {QStringLiteral("yikamatalimati"), v.yikamatalimati},
-        {QStringLiteral("mmohammadde"), v.mmohammadde},
-        {QStringLiteral("mmohammaddeeng"), v.mmohammaddeeng},
         {QStringLiteral("alishesapno"), v.hesap[0]},
         {QStringLiteral("alisiskontohesapno"), v.hesap[1]},
         {QStringLiteral("satishesapno"), v.hesap[2]},
         {QStringLiteral("satisiskontohesapno"), v.hesap[3]},
-        {QStringLiteral("sezon"), v.sezon},
-        {QStringLiteral("kategori"), v.kategori},
-        {QStringLiteral("tema"), v.tema},
-        {QStringLiteral("urunaciklamasi"), v.urunaciklamasi},
-        {QStringLiteral("marka"), v.marka},
         {QStringLiteral("desi"), v.desi},
         {QStringLiteral("kdv"), v.kdv},
         {QStringLiteral("garantisuresi"), v.garantisuresi},
-        {QStringLiteral("cinsiyet"), v.cinsiyet},
-        {QStringLiteral("yasgrubu"), v.yasgrubu},
-        {QStringLiteral("tedarikci"), v.tedarikci},
-        {QStringLiteral("onyazi"), v.onyazi},
         {QStringLiteral("internetsatis"), v.internetsatis},
         {QStringLiteral("vitrin"), v.vitrin},
-        {QStringLiteral("kalitekalip"), v.kalitekalip},
     };
+    metinleriEkle(m, v, Yazim::Hepsi);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         m.insert(QStringLiteral("ok") + n, v.ok[i]);
@@ -285,43 +318,20 @@ bool ModelKartService::modelOku(const QString& modelKod, ModelKartVerisi& v)
     const auto s = [&](const char* c) { return q.value(QString::fromLatin1(c)).toString(); };
     const auto d = [&](const char* c) { return q.value(QString::fromLatin1(c)).toDouble(); };
     v = ModelKartVerisi{};
-    v.modelkod = s("modelkod");
-    v.cinskod = s("cinskod");
-    v.unvan = s("unvan");
+    for (const MetinKolonu& k : kMetinKolonlari)
+        v.*k.alan = s(k.ad);
     v.tasarimtarihi = q.value(QStringLiteral("tasarimtarihi")).toDate();
     v.saat = q.value(QStringLiteral("saat")).toTime();
-    v.olcu_birimi = s("olcu_birimi");
-    v.aciklama = s("aciklama");
     v.resim = {s("resim"), s("resim2"), s("resim3"), s("resim4")};
     v.aktif = q.value(QStringLiteral("aktif")).toInt();
     v.dikimtalimati = q.value(QStringLiteral("dikimtalimati")).toInt();
     v.rafomru = d("rafomru");
-    v.seriadet = s("seriadet");
-    v.asortikalipno = s("asortikalipno");
-    v.yikamatalimati = s("yikamatalimati");
-    v.mmohammadde = s("mmohammadde");
-    v.mmohammaddeeng = s("mmohammaddeeng");
     v.hesap = {s("alishesapno"), s("alisiskontohesapno"), s("satishesapno"), s("satisiskontohesapno")};
-    v.numunekod = s("numunekod");
-    v.okaynakhareketno = s("okaynakhareketno");
-    v.sezon = s("sezon");
-    v.kategori = s("kategori");
-    v.tema = s("tema");
-    v.urunaciklamasi = s("urunaciklamasi");
-    v.marka = s("marka");
     v.desi = d("desi");
     v.kdv = d("kdv");
     v.garantisuresi = q.value(QStringLiteral("garantisuresi")).toInt();
-    v.cinsiyet = s("cinsiyet");
-    v.yasgrubu = s("yasgrubu");
-    v.tedarikci = s("tedarikci");
-    v.onyazi = s("onyazi");
     v.internetsatis = q.value(QStringLiteral("internetsatis")).toInt();
     v.vitrin = q.value(QStringLiteral("vitrin")).isNull() ? -1 : q.value(QStringLiteral("vitrin")).toInt();
-    v.kalitekalip = s("kalitekalip");
-    v.epastal1 = s("epastal1");
-    v.epastal2 = s("epastal2");
-    v.edikim = s("edikim");
     for (int i = 0; i < 5; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         v.ok[i] = s(("ok" + n).constData());
@@ -341,52 +351,19 @@ void ModelKartService::KayitOkuMaliyet(const QString& modelKod, const QString& c
 {
     if (modelKod.isEmpty())
         return;
-    for (int g = 0; g < 4; ++g) {
-        MemTable* t = m.grupAt(g);
-        const QString tip = MaliyetSayfasi::grupTipi(g);
-        const bool genel = tip == QLatin1String("G");
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "select s.unsur, l.kod, l.miktar, l.bf, l.pb, l.unvan, l.istasyon, l.oncelik, l.modelkod "
-            "from sss_kr_cinsmaliyet s left join sss_kr_modelmaliyet l on l.unsur = s.unsur and l.modelkod = :model "
-            "where s.cinskod = :cins and s.unsurtip = :tip order by s.unsur"));
-        q.bind(QStringLiteral("model"), modelKod).bind(QStringLiteral("cins"), cinsKod).bind(QStringLiteral("tip"), tip).exec();
-        t->beginUpdate();
-        int sira = 0;   // next row of the auxiliary and packaging groups
-        while (q.next()) {
-            const bool kayitli = !q.value(8).isNull();
-            int r = -1;
-            if (tip == QLatin1String("H") || genel) {
-                r = t->locate(QStringLiteral("Unsur"), q.value(0));
-                if (r < 0)
-                    r = t->appendRow(QVariantMap{{QStringLiteral("Unsur"), q.value(0)}});
-            } else {
-                if (!kayitli)
-                    continue;
-                // more stored lines than the kind offers rows: they are appended, not lost
-                r = sira < t->rowCount() ? sira : t->appendRow();
-                ++sira;
-                t->setValue(r, QStringLiteral("Unsur"), q.value(0));
-            }
-            const QString kod = q.value(1).toString();
-            const double miktar = q.value(2).toDouble(), bf = q.value(3).toDouble();
-            const QString pb = q.value(4).toString().trimmed();
-            t->setValue(r, QStringLiteral("Kod"), kod);
-            t->setValue(r, QStringLiteral("Miktar"), miktar);
-            t->setValue(r, QStringLiteral("BF"), bf);
-            t->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? kTL : pb);
-            t->setValue(r, QStringLiteral("Tutar"), bf * miktar);
-            if (!genel) {
-                QString unvan = kod.isEmpty() ? QString() : m_dm.GetModelKodUnvanList(kod);
-                if (unvan.isEmpty())
-                    unvan = q.value(5).toString();
-                t->setValue(r, QStringLiteral("Unvan"), unvan);
-                t->setValue(r, QStringLiteral("Istasyon"), q.value(6).toString());
-            }
-            if (tip == QLatin1String("H"))
-                t->setValue(r, QStringLiteral("Oncelik"), q.value(7).toInt() == 1);
-        }
-        t->endUpdate();
-    }
+    m.gruplariOku(m_dm.DbBaglanti, QStringLiteral("sss_kr_modelmaliyet"), QStringLiteral(", l.istasyon, l.oncelik"),
+                  modelKod, cinsKod, [&](const QString& tip, MemTable* t, int r, const SqlQuery& q) {
+                      if (tip != QLatin1String("G")) {
+                          const QString kod = q.value(1).toString();
+                          QString unvan = kod.isEmpty() ? QString() : m_dm.GetModelKodUnvanList(kod);
+                          if (unvan.isEmpty())
+                              unvan = q.value(5).toString();
+                          t->setValue(r, QStringLiteral("Unvan"), unvan);
+                          t->setValue(r, QStringLiteral("Istasyon"), q.value(7).toString());
+                      }
+                      if (tip == QLatin1String("H"))
+                          t->setValue(r, QStringLiteral("Oncelik"), q.value(8).toInt() == 1);
+                  });
 
     // stations: the prepared rows in turn, further ones appended
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
@@ -402,10 +379,7 @@ void ModelKartService::KayitOkuMaliyet(const QString& modelKod, const QString& c
 void ModelKartService::modelEkle(const ModelKartVerisi& v)
 {
     QVariantMap m = kolonlar(v);
-    m.insert(QStringLiteral("modelkod"), v.modelkod);
-    m.insert(QStringLiteral("cinskod"), v.cinskod);
-    m.insert(QStringLiteral("numunekod"), v.numunekod);
-    m.insert(QStringLiteral("okaynakhareketno"), v.okaynakhareketno);
+    metinleriEkle(m, v, Yazim::Ekleme);
     m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_kr_modelkart"), m), m);
 }
 

@@ -12,27 +12,46 @@ namespace {
 
 const char* const kFiyatlar[3] = {"alisfiyat", "satisfiyat", "taksitfiyat"};
 
+// The card's text columns, each in the member of its own name; `yazilir`: the change and
+// the insert write it as it is (the others each write in their own way).
+struct MetinKolonu {
+    const char* ad;
+    QString StokKartVerisi::*alan;
+    bool yazilir;
+};
+
+const MetinKolonu kMetinKolonlari[] = {
+    {"stokkod", &StokKartVerisi::stokkod, true},
+    {"unvan", &StokKartVerisi::unvan, true},
+    {"cinskod", &StokKartVerisi::cinskod, false},
+    {"modelkod", &StokKartVerisi::modelkod, false},
+    {"barkod", &StokKartVerisi::barkod, true},
+    {"alternatifbarkod", &StokKartVerisi::alternatifbarkod, false},
+    {"asortibarkod", &StokKartVerisi::asortibarkod, false},
+    {"olcu_birimi", &StokKartVerisi::olcu_birimi, true},
+    {"seriadet", &StokKartVerisi::seriadet, false},
+    {"satishesapno", &StokKartVerisi::satishesapno, true},
+    {"satisiskontohesapno", &StokKartVerisi::satisiskontohesapno, true},
+    {"alishesapno", &StokKartVerisi::alishesapno, true},
+    {"alisiskontohesapno", &StokKartVerisi::alisiskontohesapno, true},
+};
+
 // The columns a change writes (the insert adds the key, the kind, the model and the audit).
 QVariantMap kolonlar(const StokKartVerisi& v)
 {
     QVariantMap m{
-        {QStringLiteral("stokkod"), v.stokkod},
-        {QStringLiteral("unvan"), v.unvan},
-        {QStringLiteral("barkod"), v.barkod},
         {QStringLiteral("resim"), v.resim[0]},
         {QStringLiteral("resim2"), v.resim[1]},
         {QStringLiteral("resim3"), v.resim[2]},
         {QStringLiteral("resim4"), v.resim[3]},
         {QStringLiteral("tarih"), v.tarih},
         {QStringLiteral("saat"), v.saat},
-        {QStringLiteral("satishesapno"), v.satishesapno},
-        {QStringLiteral("satisiskontohesapno"), v.satisiskontohesapno},
-        {QStringLiteral("alishesapno"), v.alishesapno},
-        {QStringLiteral("alisiskontohesapno"), v.alisiskontohesapno},
         {QStringLiteral("aktif"), v.aktif},
-        {QStringLiteral("olcu_birimi"), v.olcu_birimi},
         {QStringLiteral("seriadet"), v.seriadet.trimmed().toInt()},
     };
+    for (const MetinKolonu& k : kMetinKolonlari)
+        if (k.yazilir)
+            m.insert(QLatin1String(k.ad), v.*k.alan);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         m.insert(QStringLiteral("nitelikveri") + n, v.nitelikveri[i]);
@@ -123,24 +142,13 @@ bool StokKartService::oku(const QString& stokKod, StokKartVerisi& v)
         return false;
     const auto s = [&q](const char* c) { return q.value(QString::fromLatin1(c)).toString(); };
     v = {};
-    v.stokkod = s("stokkod");
-    v.unvan = s("unvan");
-    v.cinskod = s("cinskod");
-    v.modelkod = s("modelkod");
+    for (const MetinKolonu& k : kMetinKolonlari)
+        v.*k.alan = s(k.ad);
     v.modelUnvan = m_dm.ModelUnvan(v.modelkod);
     v.tarih = q.value(QStringLiteral("tarih")).toDate();
     v.saat = q.value(QStringLiteral("saat")).toTime();
-    v.barkod = s("barkod");
-    v.alternatifbarkod = s("alternatifbarkod");
-    v.asortibarkod = s("asortibarkod");
-    v.olcu_birimi = s("olcu_birimi");
-    v.seriadet = s("seriadet");
     v.aktif = q.value(QStringLiteral("aktif")).toInt();
     v.resim = {s("resim"), s("resim2"), s("resim3"), s("resim4")};
-    v.satishesapno = s("satishesapno");
-    v.satisiskontohesapno = s("satisiskontohesapno");
-    v.alishesapno = s("alishesapno");
-    v.alisiskontohesapno = s("alisiskontohesapno");
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         v.nitelikveri[i] = q.value(QStringLiteral("nitelikveri") + n).toString();

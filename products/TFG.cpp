@@ -17,6 +17,8 @@
 
 namespace talvo {
 
+using namespace belgeSatiri;
+
 namespace {
 const QString kSatisSiparis = QStringLiteral("SatisSiparis");
 const QString kTerminalTFG = QStringLiteral("TerminalTFG");
@@ -28,26 +30,26 @@ TFTFG::TFTFG(DocumentLines& doc, QWidget* parent) : TFBaseForm(parent), m_doc(do
     setWindowTitle(QStringLiteral("Toplu Fiyat Girişi"));
     resize(320, 296);
     mt = new MemTable(this);
-    mt->addField(QStringLiteral("ModelKod"));
+    mt->addField(kModelKod);
     mt->addField(QStringLiteral("Unvan"));
-    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double));
-    mt->addField(QStringLiteral("ListeFiyat"), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
-    mt->addField(QStringLiteral("BCode"), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
-    mt->addField(QStringLiteral("BirimFiyat"), QMetaType(QMetaType::Double));
+    mt->addField(kMiktar, QMetaType(QMetaType::Double));
+    mt->addField(kListeFiyat, QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
+    mt->addField(kBCode, QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
+    mt->addField(kBirimFiyat, QMetaType(QMetaType::Double));
 
     auto* v = new QVBoxLayout(cxGroupBox1);
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     dbgTV->setTable(mt);
-    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 70)
+    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), kModelKod, QStringLiteral("ModelKod"), 70)
         ->setReadOnly(true);
     dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 100)->setReadOnly(true);
-    auto* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 45);
+    auto* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), kMiktar, QStringLiteral("Miktar"), 45);
     miktar->setReadOnly(true);
     miktar->setDisplayFormat(QStringLiteral("###,###"));
     miktar->setFooterSum(true);
-    dbgTV->addColumn(QStringLiteral("dbgTVListeFiyat"), QStringLiteral("ListeFiyat"), QStringLiteral("LF"), 50);
-    dbgTV->addColumn(QStringLiteral("dbgTVBCode"), QStringLiteral("BCode"), QStringLiteral("BF"), 50);
-    dbgTV->addColumn(QStringLiteral("dbgTVBirimFiyat"), QStringLiteral("BirimFiyat"), QStringLiteral("BirimFiyat"), 50)
+    dbgTV->addColumn(QStringLiteral("dbgTVListeFiyat"), kListeFiyat, QStringLiteral("LF"), 50);
+    dbgTV->addColumn(QStringLiteral("dbgTVBCode"), kBCode, QStringLiteral("BF"), 50);
+    dbgTV->addColumn(QStringLiteral("dbgTVBirimFiyat"), kBirimFiyat, QStringLiteral("BirimFiyat"), 50)
         ->setVisible(false);
     dbgTV->setEditable(true);
     dbgTV->setInsertAllowed(false);
@@ -121,19 +123,19 @@ void TFTFG::BtnOkClick()
 
 void TFTFG::iskontoUygula(int row)
 {
-    double b = mt->value(row, QStringLiteral("ListeFiyat")).toDouble();
+    double b = mt->value(row, kListeFiyat).toDouble();
     // a negative list price gives no base
     if (b < 0)
         return;
     if (b == 0) {
-        b = mt->value(row, QStringLiteral("BCode")).toDouble();
-        mt->setValue(row, QStringLiteral("ListeFiyat"), b);
+        b = mt->value(row, kBCode).toDouble();
+        mt->setValue(row, kListeFiyat, b);
     }
     const double p = kademeliIskonto(b);
-    const double bf = mt->value(row, QStringLiteral("BirimFiyat")).toDouble();
+    const double bf = mt->value(row, kBirimFiyat).toDouble();
     if (bf > 0 && p < bf)
-        mt->setValue(row, QStringLiteral("BirimFiyat"), p);
-    mt->setValue(row, QStringLiteral("BCode"), p);
+        mt->setValue(row, kBirimFiyat, p);
+    mt->setValue(row, kBCode, p);
 }
 
 void TFTFG::IskontoYap(bool tumu)
@@ -141,7 +143,7 @@ void TFTFG::IskontoYap(bool tumu)
     if (!dbgTV->postRow())
         return;
     const int cur = dbgTV->currentRow();
-    if (mt->rowCount() == 0 || cur < 0 || !(mt->value(cur, QStringLiteral("BCode")).toDouble() > 0))
+    if (mt->rowCount() == 0 || cur < 0 || !(mt->value(cur, kBCode).toDouble() > 0))
         return;
     if (!iskontoSor(this))
         return;
@@ -160,8 +162,8 @@ void TFTFG::EskiFiyatlar1Click()
     const int cur = dbgTV->currentRow();
     if (cur < 0)
         return;
-    if (const auto f = eskiFiyat(mt->value(cur, QStringLiteral("ModelKod")).toString()))
-        mt->setValue(cur, QStringLiteral("BCode"), *f);
+    if (const auto f = eskiFiyat(mt->value(cur, kModelKod).toString()))
+        mt->setValue(cur, kBCode, *f);
 }
 
 std::optional<double> TFTFG::eskiFiyat(const QString& modelKod)
@@ -196,9 +198,9 @@ void TFGAc(DocumentLines& doc, const QString& tip, QWidget* parent)
     MemTable& ln = doc.lines();
     struct SiraGeri {
         MemTable& t;
-        ~SiraGeri() { t.sort(QStringLiteral("SiraNo")); }
+        ~SiraGeri() { t.sort(kSiraNo); }
     } geri{ln};
-    ln.sort(QStringLiteral("ModelKod"));
+    ln.sort(kModelKod);
     TFGService::satirlariDoldur(*Dm, tur, ln, *d.mt);
     nitelik::modalGoster(&d);
 }

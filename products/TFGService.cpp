@@ -10,19 +10,9 @@
 
 namespace talvo {
 
-namespace {
+using namespace belgeSatiri;
 
-const QString kModelKod = QStringLiteral("ModelKod");
-const QString kMiktar = QStringLiteral("Miktar");
-const QString kListeFiyat = QStringLiteral("ListeFiyat");
-const QString kBCode = QStringLiteral("BCode");
-const QString kBirimFiyat = QStringLiteral("BirimFiyat");
-const QString kIskonto = QStringLiteral("Iskonto");
-const QString kIskTutar = QStringLiteral("IskTutar");
-const QString kTutar = QStringLiteral("Tutar");
-const QString kKdvOran = QStringLiteral("KdvOran");
-const QString kKdvTutar = QStringLiteral("KdvTutar");
-const QString kTopTutar = QStringLiteral("TopTutar");
+namespace {
 
 double sayi(const MemTable& t, int row, const QString& field)
 {

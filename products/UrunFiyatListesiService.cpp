@@ -2,6 +2,7 @@
 
 #include "core/NitelikSirasi.h"
 #include "core/SqlText.h"
+#include "platform/SqlStatement.h"
 
 #include <QHash>
 
@@ -46,12 +47,7 @@ QStringList UrunFiyatListesiService::gezinmeListesi()
     const QString sql = m_tur == Tur::Model
         ? QStringLiteral("select k.modelkod from sss_kr_modelkart k%1 order by k.modelkod").arg(where)
         : QStringLiteral("select k.stokkod from sss_kr_stokkart k%1 order by k.stokkod").arg(where);
-    QStringList r;
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.exec();
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return firstColumn(m_dm.DbBaglanti, sql);
 }
 
 QStringList UrunFiyatListesiService::modelStoklari(const QString& modelKod)

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Errors.h"
+#include "platform/SqlStatement.h"
 
 namespace talvo {
 
@@ -50,11 +51,9 @@ std::optional<YTKalip> YTKalipService::oku(const QString& kalipKod)
 
 QStringList YTKalipService::kodlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select kalipkod from urt_kr_kalipyikamatal order by kalipkod"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
+    QStringList out = firstColumn(m_dm.DbBaglanti, QStringLiteral("select kalipkod from urt_kr_kalipyikamatal order by kalipkod"));
+    for (QString& s : out)
+        s = s.trimmed();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "products/NitelikOrtak.h"
 
 #include <QSet>
@@ -28,16 +29,6 @@ Tablo tablo(YerListesi liste)
 QString alanAdi(const QString& sutun)
 {
     return sutun.left(1).toUpper() + sutun.mid(1);
-}
-
-QStringList adlar(TDm& dm, const QString& sql)
-{
-    QStringList l;
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.exec();
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
 }
 
 } // namespace
@@ -76,12 +67,12 @@ QList<int> YerTanimService::oku(YerListesi liste, MemTable& mt)
 
 QStringList YerTanimService::bolgeler()
 {
-    return adlar(m_dm, QStringLiteral("select adi from sss_kr_bolgetanim order by adi"));
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select adi from sss_kr_bolgetanim order by adi"));
 }
 
 QStringList YerTanimService::ulkeler()
 {
-    return adlar(m_dm, QStringLiteral("select adi from sss_kr_ulketanim order by adi"));
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select adi from sss_kr_ulketanim order by adi"));
 }
 
 void YerTanimService::kaydet(YerListesi liste, MemTable& mt, QList<int>& yuklenen)

@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "platform/report/Report.h"
+#include "shell/AdliDenetim.h"
 #include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
@@ -343,18 +344,6 @@ void TFFinansRaporDialog::BtnDuzenleClick()
 
 // ---- TFFinansIzgaraEkrani ----------------------------------------------------------------
 
-namespace {
-
-QPushButton* dugme(QWidget* parent, const char* ad, const QString& metin, QHBoxLayout* lay)
-{
-    auto* b = new QPushButton(metin, parent);
-    b->setObjectName(QLatin1String(ad));
-    lay->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 TFFinansIzgaraEkrani::TFFinansIzgaraEkrani(QString izgaraAdi, QWidget* parent)
     : TFBaseForm(parent), m_izgaraAdi(std::move(izgaraAdi))
 {
@@ -362,11 +351,11 @@ TFFinansIzgaraEkrani::TFFinansIzgaraEkrani(QString izgaraAdi, QWidget* parent)
     resize(1000, 640);
     auto* lay = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    BtnGoster = dugme(cxGroupBox1, "BtnGoster", QStringLiteral("GÖSTER"), ust);
-    BtnYazdir = dugme(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"), ust);
-    BtnExcel = dugme(cxGroupBox1, "BtnExcel", QStringLiteral("EXCEL"), ust);
+    BtnGoster = adliEkle<QPushButton>(ust, "BtnGoster", QStringLiteral("GÖSTER"), cxGroupBox1);
+    BtnYazdir = adliEkle<QPushButton>(ust, "BtnYazdir", QStringLiteral("YAZDIR"), cxGroupBox1);
+    BtnExcel = adliEkle<QPushButton>(ust, "BtnExcel", QStringLiteral("EXCEL"), cxGroupBox1);
     ust->addStretch();
-    BtnCikis = dugme(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"), ust);
+    BtnCikis = adliEkle<QPushButton>(ust, "BtnCikis", QStringLiteral("ÇIKIŞ"), cxGroupBox1);
     lay->addLayout(ust);
 
     auto* tarihler = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "sales/TusOlaylari.h"
+#include "shell/AdliDenetim.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -23,13 +24,6 @@
 namespace talvo {
 
 namespace {
-
-template <class W>
-W* adli(W* w, const char* ad)
-{
-    w->setObjectName(QLatin1String(ad));
-    return w;
-}
 
 QToolButton* dugme(QWidget* p, const char* ad, const QString& metin)
 {

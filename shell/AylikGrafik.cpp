@@ -19,19 +19,12 @@ namespace talvo {
 
 namespace {
 
-const char* const kSatisBaslik = "Satış Raporları(Aylık) - ";
-const char* const kAlisBaslik = "Alış Raporları(Aylık) - ";
-
-const AylikGrafikTanimi kTanimlar[] = {
-    {"Satis", "TL", "sss_hr_bassevk", "sss_hr_detsevk", kSatisBaslik},
-    {"Satis", "USD", "sss_hr_bassevk", "sss_hr_detsevk", kSatisBaslik},
-    {"Satis", "EUR", "sss_hr_bassevk", "sss_hr_detsevk", kSatisBaslik},
-    {"Satis", "GBP", "sss_hr_bassevk", "sss_hr_detsevk", kSatisBaslik},
-    {"Alis", "TL", "sss_hr_basmalgiris", "sss_hr_detmalgiris", kAlisBaslik},
-    {"Alis", "USD", "sss_hr_basmalgiris", "sss_hr_detmalgiris", kAlisBaslik},
-    {"Alis", "EUR", "sss_hr_basmalgiris", "sss_hr_detmalgiris", kAlisBaslik},
-    {"Alis", "GBP", "sss_hr_basmalgiris", "sss_hr_detmalgiris", kAlisBaslik},
+// Each source in each of the four currencies; the currency of a row is filled in.
+const AylikGrafikTanimi kKaynaklar[] = {
+    {"Satis", nullptr, "sss_hr_bassevk", "sss_hr_detsevk", "Satış Raporları(Aylık) - "},
+    {"Alis", nullptr, "sss_hr_basmalgiris", "sss_hr_detmalgiris", "Alış Raporları(Aylık) - "},
 };
+const char* const kParaBirimleri[] = {"TL", "USD", "EUR", "GBP"};
 
 // The amount column of a currency: one of four names, never the caller's text.
 QString tutarKolonu(const QString& pb)
@@ -61,13 +54,16 @@ QLineSeries* cizgi(QChart* chart, const QColor& color)
 
 } // namespace
 
-const AylikGrafikTanimi* aylikGrafikTanimi(const QString& kaynak, const QString& pb)
+std::optional<AylikGrafikTanimi> aylikGrafikTanimi(const QString& kaynak, const QString& pb)
 {
-    for (const AylikGrafikTanimi& t : kTanimlar)
-        if (kaynak.compare(QLatin1String(t.kaynak), Qt::CaseInsensitive) == 0
-            && pb.compare(QLatin1String(t.pb), Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    for (AylikGrafikTanimi t : kKaynaklar)
+        for (const char* p : kParaBirimleri)
+            if (kaynak.compare(QLatin1String(t.kaynak), Qt::CaseInsensitive) == 0
+                && pb.compare(QLatin1String(p), Qt::CaseInsensitive) == 0) {
+                t.pb = p;
+                return t;
+            }
+    return std::nullopt;
 }
 
 QList<GrafikNoktasi> aylikNoktalar(DbConnection& db, const AylikGrafikTanimi& t, const QDate& bugun)
@@ -149,7 +145,7 @@ void grafikCiz(TFCizgi& c, const QList<GrafikNoktasi>& noktalar, const QString& 
 
 TFCizgi* aylikGrafik(const QString& kaynak, const QString& pb, const QDate& bugun)
 {
-    const AylikGrafikTanimi* t = aylikGrafikTanimi(kaynak, pb);
+    const std::optional<AylikGrafikTanimi> t = aylikGrafikTanimi(kaynak, pb);
     if (!t || !Dm) {
         Dialogs::showMessage(QStringLiteral("Bilinmeyen grafik: %1 %2").arg(kaynak, pb));
         return nullptr;

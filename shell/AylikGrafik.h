@@ -8,11 +8,13 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace talvo {
 
 class TFCizgi;
 
-// One row of the eight monthly charts: source, currency, the tables read and the title.
+// One of the eight monthly charts: source, currency, the tables read and the title.
 struct AylikGrafikTanimi {
     const char* kaynak;   // "Satis" despatches, "Alis" goods receipts
     const char* pb;       // "TL", "USD", "EUR", "GBP"
@@ -20,8 +22,8 @@ struct AylikGrafikTanimi {
     const char* det;      // line table
     const char* baslik;   // chart title
 };
-// The row of a source and currency (case-insensitive); nullptr for anything else.
-const AylikGrafikTanimi* aylikGrafikTanimi(const QString& kaynak, const QString& pb);
+// The chart of a source and currency (case-insensitive); none for anything else.
+std::optional<AylikGrafikTanimi> aylikGrafikTanimi(const QString& kaynak, const QString& pb);
 
 struct GrafikNoktasi {
     int x = 0;            // month (monthly) or day of month (daily)

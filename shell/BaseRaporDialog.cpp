@@ -1,6 +1,7 @@
 #include "shell/BaseRaporDialog.h"
 
 #include "core/Dm.h"
+#include "shell/AdliDenetim.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,14 +12,6 @@
 
 namespace talvo {
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, QLayout* into)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    into->addWidget(b);
-    return b;
-}
 
 // A program with a behaviour of its own (the store terminal) gets it here as on the plain
 // forms, not the main program's window place and translation.
@@ -40,10 +33,10 @@ TFBaseRaporDialog::TFBaseRaporDialog(QWidget* parent) : TFBaseForm(parent)
     cxGroupBox3 = new QGroupBox(cxGroupBox1);
     cxGroupBox3->setObjectName(QStringLiteral("cxGroupBox3"));
     auto* top = new QHBoxLayout(cxGroupBox3);
-    BtnYazdir = button(cxGroupBox3, "BtnYazdir", QStringLiteral("YAZDIR"), top);
-    BtnDuzenle = button(cxGroupBox3, "BtnDuzenle", QStringLiteral("DÜZENLE"), top);
+    BtnYazdir = adliEkle<QPushButton>(top, "BtnYazdir", QStringLiteral("YAZDIR"), cxGroupBox3);
+    BtnDuzenle = adliEkle<QPushButton>(top, "BtnDuzenle", QStringLiteral("DÜZENLE"), cxGroupBox3);
     top->addStretch();
-    BtnCikis = button(cxGroupBox3, "BtnCikis", QStringLiteral("ÇIKIŞ"), top);
+    BtnCikis = adliEkle<QPushButton>(top, "BtnCikis", QStringLiteral("ÇIKIŞ"), cxGroupBox3);
     lay->addWidget(cxGroupBox3);
     cxGroupBox2 = new QGroupBox(cxGroupBox1);
     cxGroupBox2->setObjectName(QStringLiteral("cxGroupBox2"));

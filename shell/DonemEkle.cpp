@@ -17,10 +17,7 @@ namespace talvo {
 
 TFDonemEkle::TFDonemEkle(QWidget* parent, LoginService* login) : TFBaseForm(parent), m_login(login)
 {
-    setObjectName(QStringLiteral("FDonemEkle"));
-    setWindowTitle(QStringLiteral("DÖNEM EKLE"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(262, 143);
+    donemDiyalogu(this, "FDonemEkle", QStringLiteral("DÖNEM EKLE"), {262, 143});
     auto* grid = new QGridLayout(cxGroupBox1);
     cbFirma = new QComboBox(cxGroupBox1);
     cbFirma->setObjectName(QStringLiteral("cbFirma"));

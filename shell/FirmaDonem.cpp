@@ -17,10 +17,7 @@ namespace talvo {
 
 TFFirmaDonem::TFFirmaDonem(QWidget* parent, LoginService* login) : TFBaseForm(parent), m_login(login)
 {
-    setObjectName(QStringLiteral("FFirmaDonem"));
-    setWindowTitle(QStringLiteral("FİRMA / DÖNEM"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(461, 403);
+    donemDiyalogu(this, "FFirmaDonem", QStringLiteral("FİRMA / DÖNEM"), {461, 403});
     auto* layout = new QVBoxLayout(cxGroupBox1);
     mtFirma = new MemTable(this);
     mtFirma->setObjectName(QStringLiteral("mtFirma"));

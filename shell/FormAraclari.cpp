@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/LookupButton.h"
+#include "shell/AdliDenetim.h"
 #include "shell/BaseForm.h"
 
 #include <QAction>
@@ -18,17 +19,6 @@
 #include <QToolButton>
 
 namespace talvo {
-
-namespace {
-
-template <class W>
-W* adli(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-} // namespace
 
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag)
 {

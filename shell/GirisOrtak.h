@@ -18,6 +18,15 @@ namespace talvo {
 inline constexpr Qt::WindowFlags kDiyalogCercevesi =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// The company and period dialogs of the start-up: named, titled, closed from the title bar only.
+inline void donemDiyalogu(QWidget* w, const char* ad, const QString& baslik, QSize boyut)
+{
+    w->setObjectName(QLatin1String(ad));
+    w->setWindowTitle(baslik);
+    w->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    w->resize(boyut);
+}
+
 // With two or more monitors, moves w's top-left corner to that of monitor `index`.
 inline void monitoreTasi(QWidget* w, int index)
 {

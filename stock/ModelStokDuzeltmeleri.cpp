@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
+#include "platform/SqlStatement.h"
 #include "products/UrunResmi.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
@@ -34,12 +35,7 @@ const QString kBolum = QStringLiteral("ModelStokDuzeltmeleri");
 
 QStringList secenekler(TDm& dm, const QString& sql)
 {
-    QStringList out{QString()};
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return QStringList{QString()} + firstColumn(dm.DbBaglanti, sql);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // What the warehouse and store screens share: the creation date and time fields of the two
 // cards, the save of the list dialogs, their place on the forms' monitor.
 #include "core/IleriBildirimler.h"
+#include "shell/AdliDenetim.h"
 
 #include <QDate>
 #include <QString>
@@ -11,13 +12,6 @@
 class QTimeEdit;
 
 namespace talvo {
-
-template <class W>
-W* adli(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // "DOlusturulmaTarih" and "DOlusturulmaSaat" in one row; key fields (Tag 1), so a change
 // never touches them.

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
@@ -46,27 +47,19 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
     BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
     if (cxGroupBox3->layout())
         cxGroupBox3->layout()->addWidget(BtnExcel);
-    auto* g = new QGridLayout(cxGroupBox2);
+    FiltreIzgarasi fi(cxGroupBox2);
     CbSecenek = adliSecim(cxGroupBox2, "CbSecenek",
                           {QStringLiteral("ÜretimEmri"), QStringLiteral("MalGiriş"), QStringLiteral("Satış")});
-    g->addWidget(new QLabel(QStringLiteral("Seçenek"), cxGroupBox2), 0, 0);
-    g->addWidget(CbSecenek, 0, 1, 1, 2);
-    chbTarih = adliOnay(cxGroupBox2, "chbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = adliEdit(cxGroupBox2, "EdtTarih1");
-    EdtTarih2 = adliEdit(cxGroupBox2, "EdtTarih2");
-    for (QLineEdit* e : {EdtTarih1, EdtTarih2})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-    g->addWidget(chbTarih, 1, 0);
-    g->addWidget(EdtTarih1, 1, 1);
-    g->addWidget(EdtTarih2, 1, 2);
-    chbCins = adliOnay(cxGroupBox2, "chbCins", QStringLiteral("Cins"));
-    cbCins = new CheckCombo(cxGroupBox2);
-    cbCins->setObjectName(QStringLiteral("cbCins"));
+    fi.izgara->addWidget(new QLabel(QStringLiteral("Seçenek"), cxGroupBox2), 0, 0);
+    fi.izgara->addWidget(CbSecenek, 0, 1, 1, 2);
+    ++fi.satir;
+    fi.tarihSatiri(chbTarih, EdtTarih1, EdtTarih2);
+    chbCins = fi.kutu(QStringLiteral("chbCins"), QStringLiteral("Cins"));
+    cbCins = fi.liste(QStringLiteral("cbCins"));
     if (Dm)
         for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
             cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
-    g->addWidget(chbCins, 2, 0);
-    g->addWidget(cbCins, 2, 1, 1, 2);
+    ++fi.satir;
     struct Alan {
         QCheckBox** kutu;
         QLineEdit** metin;
@@ -80,22 +73,14 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
                             {&chbCariNo, &EdtCariNo, "chbCariNo", "EdtCariNo", "CariNo"},
                             {&chbPartiNo, &EdtPartiNo, "chbPartiNo", "EdtPartiNo", "PartiNo"},
                             {&chbBarkodNo, &EdtBarkodNo, "chbBarkodNo", "EdtBarkodNo", "BarkodNo"}};
-    int r = 3;
     for (const Alan& a : alanlar) {
-        *a.kutu = adliOnay(cxGroupBox2, a.kutuAdi, QString::fromLatin1(a.baslik));
-        *a.metin = adliEdit(cxGroupBox2, a.metinAdi);
-        g->addWidget(*a.kutu, r, 0);
-        g->addWidget(*a.metin, r++, 1, 1, 2);
+        *a.kutu = fi.kutu(QLatin1String(a.kutuAdi), QLatin1String(a.baslik));
+        *a.metin = fi.edit(QLatin1String(a.metinAdi), 1, 2);
+        ++fi.satir;
     }
-    for (int i = 1; i <= 5; ++i) {
-        auto* c = adliOnay(cxGroupBox2, QStringLiteral("chbOk%1").arg(i).toLatin1().constData(),
-                           QStringLiteral("Özel Kod %1").arg(i));
-        auto* l = new CheckCombo(cxGroupBox2);
-        l->setObjectName(QStringLiteral("CbOk%1").arg(i));
-        g->addWidget(c, r, 0);
-        g->addWidget(l, r++, 1, 1, 2);
-        chbOk << c;
-        CbOk << l;
+    for (int i = 1; i <= 5; ++i, ++fi.satir) {
+        chbOk << fi.kutu(QStringLiteral("chbOk%1").arg(i), QStringLiteral("Özel Kod %1").arg(i));
+        CbOk << fi.liste(QStringLiteral("CbOk%1").arg(i));
     }
     for (QCheckBox* c : kutular())
         connectGuarded(c, &QCheckBox::clicked, this, [this] { chbTarihClick(); });

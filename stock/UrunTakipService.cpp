@@ -6,7 +6,10 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
+#include "shell/RaporKitabi.h"
 #include "stock/OzelKodlar.h"
+
+#include <utility>
 
 namespace talvo {
 
@@ -33,39 +36,37 @@ void UrunTakipService::alanlar(MemTable& mt)
 
 UrunTakipService::Miktarlar UrunTakipService::MiktarBul(const QString& modelKod)
 {
+    using M = Miktarlar;
+    // each figure is one sum over the model's movements
+    static const std::pair<double M::*, const char*> kToplamlar[] = {
+        {&M::UEMiktar,
+         "Select sum(d.miktar) From tek_hr_deturetimemri d Join tek_hr_basuretimemri b "
+         "On b.uretimemrino = d.uretimemrino Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"},
+        // the model's first station is the one with the lowest line of its route
+        {&M::ISTMiktar,
+         "Select sum(d.miktar) From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h "
+         "On h.hareketno = d.hareketno Where d.modelkod = :model and coalesce(h.silindi, 0) = 0 "
+         "and h.istasyonno = (Select First 1 r.istasyonkod From sss_kr_modelistasyon r "
+         "Where r.modelkod = d.modelkod Order By r.sirano)"},
+        {&M::UMGMiktar,
+         "Select sum(d.miktar) From sss_hr_deturetimdenmalgiris d Join sss_hr_basuretimdenmalgiris b "
+         "On b.hareketno = d.hareketno Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"},
+        {&M::SVMiktar,
+         "Select sum(e.cikanmiktar - e.girenmiktar) From sss_v_stokhareket e "
+         "Where e.modelkod = :model and e.tabloadi in ('SV', 'SI')"},
+        {&M::KLMiktar, "Select sum(e.girenmiktar - e.cikanmiktar) From sss_v_stokhareket e Where e.modelkod = :model"},
+        {&M::AUretim,
+         "Select sum(d.miktar - (coalesce(d.bmiktar, 0) + coalesce(d.firemiktar, 0))) "
+         "From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno = d.hareketno "
+         "Where d.modelkod = :model and coalesce(h.silindi, 0) = 0"}};
     DbConnection& db = m_dm.DbBaglanti;
     Miktarlar m;
-    m.UEMiktar = toplam(db,
-                        QStringLiteral("Select sum(d.miktar) From tek_hr_deturetimemri d Join tek_hr_basuretimemri b "
-                                       "On b.uretimemrino = d.uretimemrino Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"),
-                        modelKod);
+    for (const auto& [alan, sql] : kToplamlar)
+        m.*alan = toplam(db, QString::fromLatin1(sql), modelKod);
     m.Rpt = int(toplam(db,
                        QStringLiteral("Select count(Distinct d.uretimemrino) From tek_hr_deturetimemri d Join tek_hr_basuretimemri b "
                                       "On b.uretimemrino = d.uretimemrino Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"),
                        modelKod));
-    // the model's first station is the one with the lowest line of its route
-    m.ISTMiktar = toplam(db,
-                         QStringLiteral("Select sum(d.miktar) From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h "
-                                        "On h.hareketno = d.hareketno Where d.modelkod = :model and coalesce(h.silindi, 0) = 0 "
-                                        "and h.istasyonno = (Select First 1 r.istasyonkod From sss_kr_modelistasyon r "
-                                        "Where r.modelkod = d.modelkod Order By r.sirano)"),
-                         modelKod);
-    m.UMGMiktar = toplam(db,
-                         QStringLiteral("Select sum(d.miktar) From sss_hr_deturetimdenmalgiris d Join sss_hr_basuretimdenmalgiris b "
-                                        "On b.hareketno = d.hareketno Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"),
-                         modelKod);
-    m.SVMiktar = toplam(db,
-                        QStringLiteral("Select sum(e.cikanmiktar - e.girenmiktar) From sss_v_stokhareket e "
-                                       "Where e.modelkod = :model and e.tabloadi in ('SV', 'SI')"),
-                        modelKod);
-    m.KLMiktar = toplam(db,
-                        QStringLiteral("Select sum(e.girenmiktar - e.cikanmiktar) From sss_v_stokhareket e Where e.modelkod = :model"),
-                        modelKod);
-    m.AUretim = toplam(db,
-                       QStringLiteral("Select sum(d.miktar - (coalesce(d.bmiktar, 0) + coalesce(d.firemiktar, 0))) "
-                                      "From tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno = d.hareketno "
-                                      "Where d.modelkod = :model and coalesce(h.silindi, 0) = 0"),
-                       modelKod);
     return m;
 }
 
@@ -161,15 +162,7 @@ bool UrunTakipService::calistir(const Filtre& f, MemTable& mt, const Adim& adim)
 QString UrunTakipService::kitapYaz(const MemTable& mt, const QString& yol)
 {
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 9; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("URUN TAKIP"));
-    k.birlestir(0, 0, 0, 8);
-    k.kalin(0, 0, 0, 8);
+    kitapCercevesi(k, QStringLiteral("URUN TAKIP"), 3, 9, 8, 10);
     k.yaziBoyu(0, 0, 0, 8, 10);
     k.kalin(2, 0, 2, 8);
     const char* const basliklar[] = {"ModelKod", "Unvan",       "UEMiktar",     "ISTMiktar", "UMGMiktar",

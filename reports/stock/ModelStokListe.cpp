@@ -87,15 +87,15 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
     StokFiltreIzgarasi g(cxGroupBox2, [this](QLineEdit* e) { EdtPropertiesButtonClick(e); });
     QGridLayout* f = g.izgara;
     int& satir = g.satir;
-    chbCins = g.filtre("chbCins", QStringLiteral("Cins"));
+    chbCins = g.kutu("chbCins", QStringLiteral("Cins"));
     cbCins = g.liste(QStringLiteral("cbCins"), u',');
     ++satir;
     g.kodSatirlari({{&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
                     {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"}});
     g.ozellikSatirlari(*this);
     g.kodSatirlari({{&chbFiyatListe, "chbFiyatListe", "ListeNo", &EdtListeNo, "EdtListeNo"}});
-    chbBarkodNo = g.filtre("chbBarkodNo", QStringLiteral("BarkodNo"));
-    EdtBarkodNo = g.edit("EdtBarkodNo");
+    chbBarkodNo = g.kutu("chbBarkodNo", QStringLiteral("BarkodNo"));
+    EdtBarkodNo = g.edit("EdtBarkodNo", 1, 2);
     ++satir;
     f->addWidget(new QLabel(QStringLiteral("Gruplama"), cxGroupBox2), satir, 0);
     cbGruplama = adliSecim(cxGroupBox2, "cbGruplama", {QStringLiteral("Model"), QStringLiteral("Stok")});

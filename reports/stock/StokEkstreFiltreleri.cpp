@@ -22,18 +22,18 @@ void StokEkstreFiltreleri::filtreleriKur(QWidget* form, QWidget* kutu, bool fiya
     m_fiyatli = fiyatli;
     StokFiltreIzgarasi g(kutu, [this](QLineEdit* e) { EdtPropertiesButtonClick(e); });
     g.tarihSatiri(chbTarih, EdtTarih1, EdtTarih2);
-    chbHareketTipi = g.filtre("chbHareketTipi", QStringLiteral("HareketTipi"));
+    chbHareketTipi = g.kutu("chbHareketTipi", QStringLiteral("HareketTipi"));
     cbHareketTip = g.liste(QStringLiteral("cbHareketTip"), u',');
     for (const QString& kod : stokHareketSecimKodlari(fiyatli))
         cbHareketTip->addEntry(kod, stokHareketTuru(kod)->baslik);
     ++g.satir;
-    chbCins = g.filtre("chbCins", QStringLiteral("Cins"));
+    chbCins = g.kutu("chbCins", QStringLiteral("Cins"));
     cbCins = g.liste(QStringLiteral("cbCins"), u',');
     if (Dm)
         for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
             cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
     ++g.satir;
-    chbDepoKod = g.filtre("chbDepoKod", QStringLiteral("DepoKod"));
+    chbDepoKod = g.kutu("chbDepoKod", QStringLiteral("DepoKod"));
     EdtDepoKod = g.secici("EdtDepoKod");
     cxLabel1 = new QLabel(kutu);
     cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
@@ -43,8 +43,8 @@ void StokEkstreFiltreleri::filtreleriKur(QWidget* form, QWidget* kutu, bool fiya
                     {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"},
                     {&chbCariNo, "chbCariNo", "CariNo", &EdtCariNo, "EdtCariNo"},
                     {&chbPartiNo, "chbPartiNo", "PartiNo", &EdtPartiNo, "EdtPartiNo"}});
-    chbBarkodNo = g.filtre("chbBarkodNo", QStringLiteral("BarkodNo"));
-    EdtBarkodNo = g.edit("EdtBarkodNo");
+    chbBarkodNo = g.kutu("chbBarkodNo", QStringLiteral("BarkodNo"));
+    EdtBarkodNo = g.edit("EdtBarkodNo", 1, 2);
     ++g.satir;
     g.ozellikSatirlari(*this);
     if (fiyatli) {

@@ -6,6 +6,7 @@
 #include "platform/CheckCombo.h"
 #include "reports/IsaretliFiltre.h"
 #include "reports/stock/StokMizanService.h"
+#include "shell/FiltreIzgarasi.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,26 +20,16 @@ namespace talvo {
 // The warehouse lookup: the warehouses within the user's rights.
 QString stokDepoAramaSql();
 
-// The grid of a stock report's filters: a box in column 0 of each row, its value controls
-// beside it. The screen connects the boxes (kutular) to its click handler.
-class StokFiltreIzgarasi {
+// The grid of a stock report's filters: the shared filter grid with the stock reports' own rows;
+// every edit with a lookup runs the screen's one lookup. The screen connects the boxes (kutular)
+// to its click handler.
+class StokFiltreIzgarasi : public FiltreIzgarasi {
 public:
     // `arama`: what the lookup button of an edit does.
     StokFiltreIzgarasi(QWidget* kutu, std::function<void(QLineEdit*)> arama);
 
-    QWidget* kutu;
-    QGridLayout* izgara;
-    int satir = 0;
-    QList<QCheckBox*> kutular;
-    QAction* sonArama = nullptr;   // the lookup button of the last secici()
-
-    QCheckBox* filtre(const char* ad, const QString& baslik);
-    QLineEdit* edit(const char* ad, int sutun = 1, int genislik = 2);
     // An edit with its lookup button.
     QLineEdit* secici(const char* ad);
-    CheckCombo* liste(const QString& ad, QChar ayrac = u';');
-    // The date box and its two masked edits, "dd.mm.yyyy".
-    void tarihSatiri(QCheckBox*& kutu, QLineEdit*& ilk, QLineEdit*& son);
     // One row per code filter: box, its name and caption, edit and its name; each edit a lookup.
     using KodSatiri = std::tuple<QCheckBox**, const char*, const char*, QLineEdit**, const char*>;
     void kodSatirlari(std::initializer_list<KodSatiri> satirlar);
@@ -57,7 +48,7 @@ template <typename Form>
 void StokFiltreIzgarasi::ozellikSatirlari(Form& f)
 {
     for (int i = 0; i < 5; ++i, ++satir) {
-        f.chbOk[i] = filtre(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
+        f.chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
         f.CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
     }
     const std::tuple<QCheckBox**, const char*, const char*, CheckCombo**, const char*> satirlar[] = {
@@ -65,7 +56,7 @@ void StokFiltreIzgarasi::ozellikSatirlari(Form& f)
         {&f.ChbSezon, "ChbSezon", "Sezon", &f.CbSezon, "CbSezon"},
         {&f.Chbkategori, "Chbkategori", "Kategori", &f.CbKategori, "CbKategori"}};
     for (const auto& [k, kAd, baslik, c, cAd] : satirlar) {
-        *k = filtre(kAd, QLatin1String(baslik));
+        *k = kutu(QLatin1String(kAd), QLatin1String(baslik));
         *c = liste(QLatin1String(cAd));
         ++satir;
     }

@@ -82,8 +82,6 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     govde->addWidget(filtreler, 3);
     QGridLayout* f = g.izgara;
     int& satir = g.satir;
-    const auto filtre = [&g](const char* ad, const QString& baslik) { return g.filtre(ad, baslik); };
-    const auto edit = [&g](const char* ad, int sutun = 1, int genislik = 2) { return g.edit(ad, sutun, genislik); };
     // Ctrl+Enter opens a lookup too
     const auto klavyeyle = [this](QLineEdit* e) {
         for (QAction* a : e->actions())
@@ -93,15 +91,15 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     };
 
     g.tarihSatiri(chbTarih, EdtTarih1, EdtTarih2);
-    chbCins = filtre("chbCins", QStringLiteral("Cins"));
+    chbCins = g.kutu("chbCins", QStringLiteral("Cins"));
     cbCins = g.liste(QStringLiteral("cbCins"), u',');
     ++satir;
-    chbHareketTipi = filtre("chbHareketTipi", QStringLiteral("HareketTipi"));
+    chbHareketTipi = g.kutu("chbHareketTipi", QStringLiteral("HareketTipi"));
     cbHareketTip = g.liste(QStringLiteral("cbHareketTip"), u',');
     for (const QString& kod : stokHareketSecimKodlari())
         cbHareketTip->addEntry(kod, stokHareketTuru(kod)->baslik);
     ++satir;
-    chbDepoKod = filtre("chbDepoKod", QStringLiteral("DepoKod"));
+    chbDepoKod = g.kutu("chbDepoKod", QStringLiteral("DepoKod"));
     EdtDepoKod = g.secici("EdtDepoKod");
     cxLabel6 = new QLabel(filtreler);
     cxLabel6->setObjectName(QStringLiteral("cxLabel6"));
@@ -120,16 +118,16 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
                          EdtKartTipi})
         klavyeyle(e);
     g.ozellikSatirlari(*this);
-    chbMiktar = filtre("chbMiktar", QStringLiteral("Miktar Aralığı"));
-    edtMiktar1 = edit("edtMiktar1", 1, 1);
-    EdtMiktar2 = edit("EdtMiktar2", 2, 1);
+    chbMiktar = g.kutu("chbMiktar", QStringLiteral("Miktar Aralığı"));
+    edtMiktar1 = g.edit("edtMiktar1", 1);
+    EdtMiktar2 = g.edit("EdtMiktar2", 2);
     ++satir;
-    chbNitelikFiltre = filtre("chbNitelikFiltre", QStringLiteral("Nitelik Filtreleri"));
+    chbNitelikFiltre = g.kutu("chbNitelikFiltre", QStringLiteral("Nitelik Filtreleri"));
     BtnNitelikFiltre = new QPushButton(QStringLiteral("Nitelik Verileri"), filtreler);
     BtnNitelikFiltre->setObjectName(QStringLiteral("BtnNitelikFiltre"));
     f->addWidget(BtnNitelikFiltre, satir, 1, 1, 2);
     ++satir;
-    chbMail = filtre("chbMail", QStringLiteral("Mail Gönder"));
+    chbMail = g.kutu("chbMail", QStringLiteral("Mail Gönder"));
     cbMail = adliSecim(filtreler, "cbMail", {QStringLiteral("Pdf"), QStringLiteral("Excel")});
     f->addWidget(cbMail, satir, 1, 1, 2);
     ++satir;
@@ -188,8 +186,7 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
         for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
             cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
 
-    for (QCheckBox* c : std::as_const(g.kutular))
-        connectGuarded(c, &QCheckBox::toggled, this, [this] { chbTarihClick(); });
+    g.kutulariBagla(this, [this] { chbTarihClick(); });
     connectGuarded(chbDrm, &QCheckBox::toggled, this, [this] { chbDrmClick(); });
     for (QPushButton* b : {BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml})
         connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });

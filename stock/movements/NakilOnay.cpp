@@ -26,14 +26,6 @@ namespace {
 
 const QString kBicim = QStringLiteral("dd.MM.yyyy");
 
-QLineEdit* tarihAlani(QWidget* parent, const char* ad)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(ad));
-    e->setInputMask(QStringLiteral("99.99.9999;_"));
-    return e;
-}
-
 } // namespace
 
 TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
@@ -58,8 +50,8 @@ TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     auto* ust = new QHBoxLayout;
     rbTarih = new QRadioButton(QStringLiteral("Tarih"), cxGroupBox2);
     rbTarih->setObjectName(QStringLiteral("rbTarih"));
-    DTarih1 = tarihAlani(cxGroupBox2, "DTarih1");
-    DTarih2 = tarihAlani(cxGroupBox2, "DTarih2");
+    DTarih1 = tarihEdit(cxGroupBox2, "DTarih1");
+    DTarih2 = tarihEdit(cxGroupBox2, "DTarih2");
     rbSon = new QRadioButton(QStringLiteral("Son"), cxGroupBox2);
     rbSon->setObjectName(QStringLiteral("rbSon"));
     EdtGun = new QLineEdit(QStringLiteral("0"), cxGroupBox2);

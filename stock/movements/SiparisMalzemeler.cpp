@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -134,20 +133,8 @@ void TFSiparisMalzemeler::BtnSatinAlmaClick()
         acik->activateWindow();
         return;
     }
-    QWidget* w = Screens::create(kSatinAlmaSiparis, nullptr);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Satın Alma Siparişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] {
-        if (Screens::instance(kSatinAlmaSiparis) == w)
-            Screens::setInstance(kSatinAlmaSiparis, nullptr);
-        delete w;
-    });
-    Screens::setInstance(kSatinAlmaSiparis, w);
-    w->setProperty("SSHNo", pHareketNo);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    Screens::execInstance(kSatinAlmaSiparis, nullptr, QStringLiteral("Satın Alma Siparişi"),
+                          [this](QWidget* w) { w->setProperty("SSHNo", pHareketNo); });
 }
 
 void TFSiparisMalzemeler::BtnCikisClick()
