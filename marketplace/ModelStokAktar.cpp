@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -62,10 +63,10 @@ TFModelStokAktar::TFModelStokAktar(QWidget* parent) : TFBaseForm(parent), ConnDb
     cbCinsKod->setObjectName(QStringLiteral("cbCinsKod"));
     cbCinsKod->setMinimumWidth(120);
     etiketli(cbCinsKod, QStringLiteral("&CinsKod"));
-    BtnFirmaYukle = kartDugmesi(cxGroupBox1, ust, "BtnFirmaYukle", QStringLiteral("FİRMA YÜKLE"));
-    BtnGetir = kartDugmesi(cxGroupBox1, ust, "BtnGetir", QStringLiteral("&GETİR"));
-    BtnAktar = kartDugmesi(cxGroupBox1, ust, "BtnAktar", QStringLiteral("&AKTAR"));
-    BtnNitelik = kartDugmesi(cxGroupBox1, ust, "BtnNitelik", QStringLiteral("&Nitelikler"));
+    for (auto [dugme, ad, yazi] :
+         {std::tuple{&BtnFirmaYukle, "BtnFirmaYukle", "FİRMA YÜKLE"}, std::tuple{&BtnGetir, "BtnGetir", "&GETİR"},
+          std::tuple{&BtnAktar, "BtnAktar", "&AKTAR"}, std::tuple{&BtnNitelik, "BtnNitelik", "&Nitelikler"}})
+        *dugme = kartDugmesi(cxGroupBox1, ust, ad, QString::fromUtf8(yazi));
     ust->addStretch(1);
     layout->addLayout(ust);
 

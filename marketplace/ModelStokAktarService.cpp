@@ -205,11 +205,19 @@ private:
     int m_verilen = 0;
 };
 
+// The cost and station lines of the model cards or of the stock cards, by card: both levels
+// are read and written the same way, in their own tables under their own key.
+struct KartEkleri {
+    QString anahtar, maliyetTablosu, istasyonTablosu;
+    QHash<QString, QList<QVariantMap>> maliyet, istasyon;
+};
+
 // What the copy reads of the source, all in one snapshot before it writes.
 struct Kaynak {
     QHash<QString, QVariantMap> stoklar, modeller;
     QList<QVariantMap> unsurlar;   // the kind's cost elements, "H", "Y", "A", "G" in turn
-    QHash<QString, QList<QVariantMap>> modelMaliyet, stokMaliyet, modelIstasyon, stokIstasyon;
+    KartEkleri model{QStringLiteral("modelkod"), QStringLiteral("sss_kr_modelmaliyet"), QStringLiteral("sss_kr_modelistasyon")};
+    KartEkleri stok{QStringLiteral("stokkod"), QStringLiteral("sss_kr_stokmaliyet"), QStringLiteral("sss_kr_stokistasyon")};
 };
 
 QHash<QString, QList<QVariantMap>> grupla(const QList<QVariantMap>& rows, const QString& anahtar)
@@ -218,6 +226,16 @@ QHash<QString, QList<QVariantMap>> grupla(const QList<QVariantMap>& rows, const 
     for (const QVariantMap& r : rows)
         h[metin(r.value(anahtar))].append(r);
     return h;
+}
+
+// The lines of `tablo` (its columns `sutunlar`, in `sira` when given) of the cards `kodlar`
+// selects, by card.
+QHash<QString, QList<QVariantMap>> ekSatirlari(RemoteReader& r, const KartEkleri& e, const QString& tablo,
+                                               const QString& sutunlar, const QString& kodlar, const QVariantList& t,
+                                               const QString& sira = {})
+{
+    return grupla(r.select(QStringLiteral("select %1, %2 from %3 where %1 in %4").arg(e.anahtar, sutunlar, tablo, kodlar) + sira, t),
+                  e.anahtar);
 }
 
 Kaynak kaynagiOku(RemoteReader& r, const QString& cinsKod, const QDate& tarih)
@@ -242,25 +260,13 @@ Kaynak kaynagiOku(RemoteReader& r, const QString& cinsKod, const QDate& tarih)
                                               "order by unsur"),
                                {cinsKod, QString::fromLatin1(tip)});
     const QString maliyet = QStringLiteral("kod, unsur, miktar, bf, pb, unvan");
-    k.modelMaliyet = grupla(r.select(QStringLiteral("select modelkod, %1 from sss_kr_modelmaliyet where modelkod in %2")
-                                         .arg(maliyet, modeller),
-                                     t),
-                            QStringLiteral("modelkod"));
-    k.stokMaliyet = grupla(r.select(QStringLiteral("select stokkod, %1 from sss_kr_stokmaliyet where stokkod in %2")
-                                        .arg(maliyet, kartlar),
-                                    t),
-                           QStringLiteral("stokkod"));
+    k.model.maliyet = ekSatirlari(r, k.model, k.model.maliyetTablosu, maliyet, modeller, t);
+    k.stok.maliyet = ekSatirlari(r, k.stok, k.stok.maliyetTablosu, maliyet, kartlar, t);
     const QString istasyon = QStringLiteral("sirano, istasyonkod, pb, tutar, vfason");
-    k.modelIstasyon = grupla(r.select(QStringLiteral("select modelkod, %1 from sss_kr_modelistasyon where modelkod in %2 "
-                                                     "order by modelkod, sirano")
-                                          .arg(istasyon, modeller),
-                                      t),
-                             QStringLiteral("modelkod"));
-    k.stokIstasyon = grupla(r.select(QStringLiteral("select stokkod, %1 from sss_kr_stokistasyon where stokkod in %2 "
-                                                    "order by stokkod, sirano")
-                                         .arg(istasyon, kartlar),
-                                     t),
-                            QStringLiteral("stokkod"));
+    k.model.istasyon = ekSatirlari(r, k.model, k.model.istasyonTablosu, istasyon, modeller, t,
+                                   QStringLiteral(" order by modelkod, sirano"));
+    k.stok.istasyon = ekSatirlari(r, k.stok, k.stok.istasyonTablosu, istasyon, kartlar, t,
+                                  QStringLiteral(" order by stokkod, sirano"));
     return k;
 }
 
@@ -304,6 +310,13 @@ void istasyonYaz(KartYazici& y, const QString& tablo, const QString& anahtar, co
                        {QStringLiteral("tutar"), s.value(QStringLiteral("tutar"))},
                        {QStringLiteral("vfason"), s.value(QStringLiteral("vfason"))}});
     }
+}
+
+// The card's cost and station lines, as the source has them.
+void ekleriYaz(KartYazici& y, const KartEkleri& e, const QString& kod, const QList<QVariantMap>& unsurlar)
+{
+    maliyetYaz(y, e.maliyetTablosu, e.anahtar, kod, unsurlar, e.maliyet.value(kod));
+    istasyonYaz(y, e.istasyonTablosu, e.anahtar, kod, e.istasyon.value(kod));
 }
 
 } // namespace
@@ -513,10 +526,7 @@ ModelStokAktarService::Sonuc ModelStokAktarService::aktar(RemoteReader& kaynak, 
                 y.ekle(QStringLiteral("sss_kr_modelkart"), s);
                 ++sonuc.model;
             }
-            maliyetYaz(y, QStringLiteral("sss_kr_modelmaliyet"), QStringLiteral("modelkod"), modelKod, k.unsurlar,
-                       k.modelMaliyet.value(modelKod));
-            istasyonYaz(y, QStringLiteral("sss_kr_modelistasyon"), QStringLiteral("modelkod"), modelKod,
-                        k.modelIstasyon.value(modelKod));
+            ekleriYaz(y, k.model, modelKod, k.unsurlar);
         }
 
         // the stock cards, each with a barcode nobody here carries
@@ -556,10 +566,7 @@ ModelStokAktarService::Sonuc ModelStokAktarService::aktar(RemoteReader& kaynak, 
             s.insert(QStringLiteral("syssaat"), saat);
             y.ekle(QStringLiteral("sss_kr_stokkart"), s);
             ++sonuc.stok;
-            maliyetYaz(y, QStringLiteral("sss_kr_stokmaliyet"), QStringLiteral("stokkod"), stokKod, k.unsurlar,
-                       k.stokMaliyet.value(stokKod));
-            istasyonYaz(y, QStringLiteral("sss_kr_stokistasyon"), QStringLiteral("stokkod"), stokKod,
-                        k.stokIstasyon.value(stokKod));
+            ekleriYaz(y, k.stok, stokKod, k.unsurlar);
         }
         barkodlar.sakla();
         eanDegisti = barkodlar.ean() && barkodlar.verilen() > 0;

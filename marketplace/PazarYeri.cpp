@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "sales/Satis.h"
 #include "sales/SatisPara.h"
+#include "sales/SatisTahsilatEkrani.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/FormAraclari.h"
@@ -663,13 +664,10 @@ void TFrmPazarYeri::BtnHavaleClick()
     }
     bool kayitli = false;
     if (m_tahsilat.var()) {
-        const DlgButton c = Dialogs::messageDlg(
-            QStringLiteral("Bu Satışa Dair Tahsilat Yapılmıştır.\r----> Yeni İşlem İçin Yes Butonuna Basınız...\r----> "
-                           "Kayıtlı İşlem İçin No Butonuna Basınız...\r----> Çıkış İçin Cancel Butonuna Basınız..."),
-            DlgType::Warning, {DlgButton::Yes, DlgButton::No, DlgButton::Cancel});
-        if (c != DlgButton::Yes && c != DlgButton::No)
+        const std::optional<bool> kayitliMi = kayitliTahsilatSorusu();
+        if (!kayitliMi)
             return;
-        kayitli = c == DlgButton::No && HavaleHareketNo > 0;
+        kayitli = *kayitliMi && HavaleHareketNo > 0;
     }
     QWidget* w = Screens::create(QStringLiteral("TFrmBankaEftTahsil"), nullptr);
     if (!w) {
@@ -698,14 +696,8 @@ void TFrmPazarYeri::BtnHavaleClick()
                 g->setCurrentCell(g->currentRow(), c);
         // the account's balance in the document currency up to its date; a failing query is
         // an error, never a balance of 0
-        const double bakiye = Dm->GetCariBakiye(EdtcariNo->text().trimmed(), fmt::strToDate(DTarih->text()),
-                                                QStringLiteral("0"), chb_ParaBirimi->currentText(), QStringLiteral("F"));
-        etiketiGoster(w, "lbCariBakiye", "EdCariBakiye", fmt::formatFloat(kTutarBicimi, bakiye));
-        etiketiGoster(w, "lbTL", "EdTL", lb_TL->text());
-        etiketiGoster(w, "lbUSD", "EdUSD", lb_USD->text());
-        etiketiGoster(w, "lbEUR", "EdEUR", lb_EUR->text());
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        tahsilatEkraniniAc(w, EdtcariNo->text().trimmed(), fmt::strToDate(DTarih->text()), chb_ParaBirimi->currentText(),
+                           {lb_TL->text(), lb_USD->text(), lb_EUR->text()});
     }
     yenidenOku();
 }

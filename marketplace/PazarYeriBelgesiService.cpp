@@ -2,9 +2,23 @@
 
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "sales/SatisBaslikKolonlari.h"
 #include "sales/SatisPara.h"
 
 namespace talvo {
+
+namespace {
+
+using S = PazarYeriSatiri;
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},         {"modelkod", &S::modelKod},     {"barkodno", &S::barkodNo},
+    {"stokkod", &S::stokKod},       {"miktar", &S::miktar},         {"listefiyat", &S::listeFiyat},
+    {"iskonto", &S::iskonto},       {"iskontotutar", &S::iskTutar}, {"birimfiyat", &S::birimFiyat},
+    {"bcode", &S::bcode},           {"parabirimi", &S::paraBirimi}, {"tutar", &S::tutar},
+    {"kdvoran", &S::kdvOran},       {"kdvtutar", &S::kdvTutar},     {"toptutar", &S::topTutar},
+};
+
+} // namespace
 
 QString PazarYeriBelgesiService::depoKosulu(const QString& kolon) const
 {
@@ -25,35 +39,10 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
     if (!q.next())
         return std::nullopt;
     PazarYeriBelgesi b;
-    const auto s = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
-    const auto f = [&](const char* k) { return q.value(QLatin1String(k)).toDouble(); };
     b.hareketNo = hareketNo;
-    b.id = s("id");
-    b.cariNo = s("carino");
-    b.depoKod = s("depokod");
-    b.magazaKod = s("magaza_kod");
-    b.musteriTemsilci = s("musteritemsilci");
-    b.aciklama = q.str(QStringLiteral("aciklama"));
-    b.paraBirimi = s("parabirimi");
-    b.tarih = q.value(QStringLiteral("tarih")).toDate();
-    b.saat = q.value(QStringLiteral("saat")).toTime();
-    b.kur1 = f("kur1");
-    b.kur2 = f("kur2");
-    b.kur3 = f("kur3");
-    b.ulke = s("ulke");
-    b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
-    b.sysKullanici = s("syskullanici");
-    b.fbMusteri = s("fb_musteri");
-    b.fbYetkili = s("fb_yetkili");
-    b.fbVergiNo = s("fb_vergino");
-    b.fbVergiDairesi = s("fb_vergidairesi");
-    b.fbTel = s("fb_tel");
-    b.fbSemt = s("fb_semt");
-    b.fbIl = s("fb_il");
-    b.fbUlke = s("fb_ulke");
-    b.fbAdres = q.str(QStringLiteral("fb_adres"));
+    // the despatch's header columns: the marketplace sale stores them alike
+    kolonlariOku<PazarYeriBelgesi>(q, b, kSatisBaslikKolonlari<PazarYeriBelgesi>);
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
-    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
@@ -61,21 +50,7 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
     while (d.next()) {
         PazarYeriSatiri l;
-        l.siraNo = d.value(0).toInt();
-        l.modelKod = d.value(1).toString().trimmed();
-        l.barkodNo = d.value(2).toString().trimmed();
-        l.stokKod = d.value(3).toString().trimmed();
-        l.miktar = d.value(4).toDouble();
-        l.listeFiyat = d.value(5).toDouble();
-        l.iskonto = d.value(6).toDouble();
-        l.iskTutar = d.value(7).toDouble();
-        l.birimFiyat = d.value(8).toDouble();
-        l.bcode = d.value(9).toDouble();
-        l.paraBirimi = d.value(10).toString().trimmed();
-        l.tutar = d.value(11).toDouble();
-        l.kdvOran = d.value(12).toDouble();
-        l.kdvTutar = d.value(13).toDouble();
-        l.topTutar = d.value(14).toDouble();
+        kolonlariOku<S>(d, l, kSatirKolonlari);
         b.satirlar << l;
     }
     return b;

@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriSatirlari.h"
 
+#include "core/AlanAdi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
@@ -18,10 +19,7 @@ namespace talvo {
 
 namespace {
 
-QString F(const char* ad)
-{
-    return QLatin1String(ad);
-}
+constexpr auto F = alanAdi;
 
 } // namespace
 

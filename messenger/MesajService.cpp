@@ -1,9 +1,31 @@
 #include "messenger/MesajService.h"
 
+#include "core/KolonHaritasi.h"
 #include "messenger/Dm.h"
 #include "platform/Settings.h"
 
 namespace mesaj {
+
+namespace {
+
+using talvo::Kolon;
+using talvo::KolonBicimi;
+
+// The columns of the two lists, texts as stored.
+constexpr Kolon<KullaniciOzeti> kOzetKolonlari[] = {
+    {"kullaniciadi", &KullaniciOzeti::Gonderen, KolonBicimi::Ham},
+    {"unvan", &KullaniciOzeti::Unvan, KolonBicimi::Ham},
+    {"okunmayan", &KullaniciOzeti::YeniMesaj},
+    {"toplammesaj", &KullaniciOzeti::ToplamMesaj},
+};
+
+constexpr Kolon<KonusmaSatiri> kKonusmaKolonlari[] = {
+    {"bs", &KonusmaSatiri::BS},         {"tarih", &KonusmaSatiri::Tarih},
+    {"saat", &KonusmaSatiri::Saat},     {"mesaj", &KonusmaSatiri::Mesaj, KolonBicimi::Ham},
+    {"goruldu", &KonusmaSatiri::Isaret}, {"id", &KonusmaSatiri::Id},
+};
+
+} // namespace
 
 int MesajService::mesajroot(const QString& kullanici)
 {
@@ -28,10 +50,7 @@ QList<KullaniciOzeti> MesajService::ozetler(const QString& kullanici)
     QList<KullaniciOzeti> out;
     while (q.next()) {
         KullaniciOzeti o;
-        o.Gonderen = q.value(0).toString();
-        o.Unvan = q.value(1).toString();
-        o.YeniMesaj = q.value(2).toInt();
-        o.ToplamMesaj = q.value(3).toInt();
+        talvo::kolonlariOku<KullaniciOzeti>(q, o, kOzetKolonlari);
         out << o;
     }
     return out;
@@ -50,12 +69,7 @@ QList<KonusmaSatiri> MesajService::konusma(const QString& partner, const QString
     QList<KonusmaSatiri> out;
     while (q.next()) {
         KonusmaSatiri s;
-        s.BS = q.value(0).toInt();
-        s.Tarih = q.value(1).toDate();
-        s.Saat = q.value(2).toTime();
-        s.Mesaj = q.value(3).toString();
-        s.Isaret = q.value(4).toInt();
-        s.Id = q.value(5).toLongLong();
+        talvo::kolonlariOku<KonusmaSatiri>(q, s, kKonusmaKolonlari);
         out << s;
     }
     return out;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -129,17 +130,13 @@ TFHizliSatisUrunSorgula::TFHizliSatisUrunSorgula(HizliSatisArayuz* hedef, QWidge
     }
     auto* kok = new QHBoxLayout(this);
     auto* sol = new QVBoxLayout;
-    const auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* b = new QPushButton(yazi, this);
-        b->setObjectName(QLatin1String(ad));
-        b->setAutoDefault(false);
-        sol->addWidget(b);
-        return b;
-    };
-    BtnFiyat = dugme("BtnFiyat", QStringLiteral("Fiyat"));
-    BtnRenk = dugme("BtnRenk", QStringLiteral("Renkler"));
-    BtnDepo = dugme("BtnDepo", QStringLiteral("Depo"));
-    BtnNot = dugme("BtnNot", QStringLiteral("Notlar"));
+    for (auto [dugme, ad, yazi] : {std::tuple{&BtnFiyat, "BtnFiyat", "Fiyat"}, std::tuple{&BtnRenk, "BtnRenk", "Renkler"},
+                                   std::tuple{&BtnDepo, "BtnDepo", "Depo"}, std::tuple{&BtnNot, "BtnNot", "Notlar"}}) {
+        *dugme = new QPushButton(QLatin1String(yazi), this);
+        (*dugme)->setObjectName(QLatin1String(ad));
+        (*dugme)->setAutoDefault(false);
+        sol->addWidget(*dugme);
+    }
     sol->addStretch(1);
     kok->addLayout(sol);
 

@@ -5,10 +5,10 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/UretimHatti.h"
+#include "stock/movements/StokAramasi.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,15 +42,7 @@ TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
     BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
     BtnDuzenle->hide();
     auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* ara = new QHBoxLayout;
-    cbTip = new QComboBox(cxGroupBox2);
-    cbTip->setObjectName(QStringLiteral("cbTip"));
-    cbTip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
-    EdDeger = new QLineEdit(cxGroupBox2);
-    EdDeger->setObjectName(QStringLiteral("EdDeger"));
-    ara->addWidget(cbTip);
-    ara->addWidget(EdDeger, 1);
-    root->addLayout(ara);
+    root->addLayout(stokAramaSatiri(cxGroupBox2, cbTip, EdDeger));
 
     mt = m_mt.get();
     struct Alan {
@@ -115,17 +107,13 @@ void TFIstasyonSecimSui::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Yukle();
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    cbTip->setCurrentIndex(qBound(0, IniFile(Dm->GridIniYolu()).readInteger(kBolum, QStringLiteral("cbtip"), 0), 2));
+    secimDuzeniYukle(*Dm, kBolum, this, dbgTV, cbTip, Dm->GridIniYolu());
 }
 
 void TFIstasyonSecimSui::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] {
-        Dm->SaveGrid(QString(), kBolum, dbgTV);
-        IniFile(Dm->GridIniYolu()).writeInteger(kBolum, QStringLiteral("cbtip"), cbTip->currentIndex());
-    });
+    guarded([this] { secimDuzeniKaydet(*Dm, kBolum, dbgTV, cbTip, Dm->GridIniYolu()); });
 }
 
 void TFIstasyonSecimSui::Yukle()
@@ -169,8 +157,7 @@ void TFIstasyonSecimSui::EdDegerPropertiesChange()
         mt->setFilter({});
         return;
     }
-    const int f = mt->fieldIndex(alan);
-    mt->setFilter([f, deger](const MemTable& t, int row) { return t.value(row, f).toString().contains(deger, Qt::CaseInsensitive); });
+    aramaSuz(*mt, alan, deger, Qt::CaseInsensitive);
 }
 
 void TFIstasyonSecimSui::MevcutMiktarlarMiktaraAktar1Click()

@@ -162,17 +162,23 @@ void TFTFG::EskiFiyatlar1Click()
     const int cur = dbgTV->currentRow();
     if (cur < 0)
         return;
-    const auto fiyatlar = TFGService::eskiFiyatlar(Dm->DbBaglanti, TFGService::turOf(Tip),
-                                                   mt->value(cur, kModelKod).toString(), CariNo,
-                                                   ParaBirimi);
+    if (const auto f = eskiFiyat(mt->value(cur, kModelKod).toString()))
+        mt->setValue(cur, kBCode, *f);
+}
+
+std::optional<double> TFTFG::eskiFiyat(const QString& modelKod)
+{
+    const auto fiyatlar =
+        TFGService::eskiFiyatlar(Dm->DbBaglanti, TFGService::turOf(Tip), modelKod, CariNo, ParaBirimi);
     Dm->TFGBF = 0;
     Dm->AraOk = false;
     TFMessageBox kutu(this);
     for (const auto& f : fiyatlar)
         kutu.ekle(f.tarih, f.birimFiyat, f.paraBirimi, f.miktar);
     nitelik::modalGoster(&kutu);
-    if (Dm->AraOk)
-        mt->setValue(cur, kBCode, Dm->TFGBF);
+    if (!Dm->AraOk)
+        return std::nullopt;
+    return Dm->TFGBF;
 }
 
 void TFGAc(DocumentLines& doc, const QString& tip, QWidget* parent)

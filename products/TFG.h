@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
 
 namespace talvo {
 
@@ -23,7 +24,9 @@ public:
     // offers old prices by its own table.
     virtual void BtnOkClick();
     virtual void BtnSagClick();
-    virtual void EskiFiyatlar1Click();
+    // "Eski Fiyatlar": the price picked from the current row's model's earlier prices into its
+    // BCode.
+    void EskiFiyatlar1Click();
     virtual void IskontoYap(bool tumu);   // "Seçili Ürün" / "Tüm Ürünler"
 
     MemTable* mt = nullptr;
@@ -35,6 +38,8 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    // The earlier price of `modelKod` the user picked; none when left without one.
+    virtual std::optional<double> eskiFiyat(const QString& modelKod);
 
 protected:
     DocumentLines& m_doc;

@@ -2,6 +2,7 @@
 // all lines, earlier prices and the total discount spread over the quantities.
 #include "sales/Satis.h"
 
+#include "core/AlanAdi.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -24,10 +25,7 @@ namespace talvo {
 
 namespace {
 
-QString F(const char* a)
-{
-    return QLatin1String(a);
-}
+constexpr auto F = alanAdi;
 
 } // namespace
 

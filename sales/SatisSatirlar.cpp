@@ -3,6 +3,7 @@
 // with its plain, assortment and serial readers, the cell look-ups and the line picture.
 #include "sales/Satis.h"
 
+#include "core/AlanAdi.h"
 #include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/TalvoBarcode.h"
@@ -31,10 +32,7 @@ namespace {
 
 const QString kGecersiz = QStringLiteral("Girilen Kod Geçerli Değil!");
 
-QString F(const char* ad)
-{
-    return QLatin1String(ad);
-}
+constexpr auto F = alanAdi;
 
 } // namespace
 

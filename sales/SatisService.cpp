@@ -3,6 +3,7 @@
 #include "core/KolonHaritasi.h"
 #include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
+#include "sales/SatisBaslikKolonlari.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisPara.h"
 #include "core/SiparisTakip.h"
@@ -63,46 +64,21 @@ const char* const kCanliFatura =
 
 using B = SatisBelgesi;
 
-// The despatch header as the form shows it (the number is the one asked for; "silindi" any
-// value but 0).
+// The despatch header as the form shows it, the columns it shares with the marketplace sale
+// aside (the number is the one asked for; "silindi" any value but 0).
 constexpr Kolon<B> kBaslikKolonlari[] = {
-    {"id", &B::id},
-    {"magaza_kod", &B::magazaKod},
-    {"carino", &B::cariNo},
-    {"depokod", &B::depoKod},
-    {"musteritemsilci", &B::musteriTemsilci},
-    {"aciklama", &B::aciklama, KolonBicimi::Ham},
-    {"parabirimi", &B::paraBirimi},
-    {"tarih", &B::tarih},
-    {"saat", &B::saat},
     {"irsaliyeno", &B::irsaliyeNo},
-    {"link_faturasistemno", &B::linkFatura},
     {"eklenecekkdv", &B::ekKdv},
     {"eklenecekkdvhareket", &B::ekKdvHareket},
     {"indirileniskonto", &B::indirilenIskonto},
     {"indirileniskontohareket", &B::ekIskontoHareket},
-    {"kur1", &B::kur1},
-    {"kur2", &B::kur2},
-    {"kur3", &B::kur3},
     {"iadehareketno", &B::iadeHareketNo},
-    {"ulke", &B::ulke},
     {"takim", &B::takim},
     {"durum", &B::durum},
     {"odemedurum", &B::odemeDurum},
     {"sipvade", &B::sipVade},
     {"kayit_form", &B::kayitForm},
-    {"degisiklikno", &B::degisiklikNo},
     {"fb_carino", &B::fbCariNo},
-    {"fb_musteri", &B::fbMusteri},
-    {"fb_yetkili", &B::fbYetkili},
-    {"fb_vergino", &B::fbVergiNo},
-    {"fb_vergidairesi", &B::fbVergiDairesi},
-    {"fb_tel", &B::fbTel},
-    {"fb_semt", &B::fbSemt},
-    {"fb_il", &B::fbIl},
-    {"fb_ulke", &B::fbUlke},
-    {"fb_adres", &B::fbAdres, KolonBicimi::Ham},
-    {"syskullanici", &B::sysKullanici},
 };
 
 } // namespace
@@ -163,6 +139,7 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
         return std::nullopt;
     SatisBelgesi b;
     b.hareketNo = hareketNo;
+    kolonlariOku<SatisBelgesi>(q, b, kSatisBaslikKolonlari<SatisBelgesi>);
     kolonlariOku<SatisBelgesi>(q, b, kBaslikKolonlari);
     b.silindi = q.value(QStringLiteral("silindi")).toLongLong() != 0;
 

@@ -8,12 +8,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
+#include "sales/SatisTahsilatEkrani.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -87,13 +87,10 @@ void TFrmSatis::tahsilatAc(int uye)
     const bool tahsilatVar =
         NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0;
     if (tahsilatVar) {
-        const DlgButton c = Dialogs::messageDlg(
-            QStringLiteral("Bu Satışa Dair Tahsilat Yapılmıştır.\r----> Yeni İşlem İçin Yes Butonuna Basınız...\r----> "
-                           "Kayıtlı İşlem İçin No Butonuna Basınız...\r----> Çıkış İçin Cancel Butonuna Basınız..."),
-            DlgType::Warning, {DlgButton::Yes, DlgButton::No, DlgButton::Cancel});
-        if (c != DlgButton::Yes && c != DlgButton::No)
+        const std::optional<bool> kayitliMi = kayitliTahsilatSorusu();
+        if (!kayitliMi)
             return;
-        kayitli = c == DlgButton::No;
+        kayitli = *kayitliMi;
     }
     const QString bagliNo = u.bagli ? (this->*u.bagli > 0 ? QString::number(this->*u.bagli) : QString()) : KKIslemNo;
     kayitli = kayitli && !bagliNo.isEmpty();
@@ -135,15 +132,8 @@ void TFrmSatis::tahsilatAc(int uye)
                     g->setCurrentCell(g->currentRow(), c);
         // the account's balance up to the despatch date in its currency; a failing query
         // is an error, never a balance of 0
-        const double bakiye =
-            Dm->GetCariBakiye(cariNo(), fmt::strToDate(DTarih->text()), QStringLiteral("0"), paraBirimi(), QStringLiteral("F"));
-        etiketiGoster(w, "lbCariBakiye", "EdCariBakiye", fmt::formatFloat(QStringLiteral("###,##0.00"), bakiye));
-        etiketiGoster(w, "lbTL", "EdTL", lb_KalanTL->text());
-        etiketiGoster(w, "lbUSD", "EdUSD", lb_KalanUsd->text());
-        etiketiGoster(w, "lbEUR", "EdEUR", lb_KalanEur->text());
-        etiketiGoster(w, "LbGBP", "EdGBP", lb_KalanGBP->text());
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        tahsilatEkraniniAc(w, cariNo(), fmt::strToDate(DTarih->text()), paraBirimi(),
+                           {lb_KalanTL->text(), lb_KalanUsd->text(), lb_KalanEur->text(), lb_KalanGBP->text()});
     }
     yenidenOku();
 }

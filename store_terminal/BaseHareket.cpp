@@ -20,16 +20,6 @@ namespace kaspo {
 
 namespace {
 
-QToolButton* dugme(QWidget* bar, QHBoxLayout* satir, const char* ad, const QString& yazi)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setText(yazi);
-    b->setMinimumSize(56, 20);
-    satir->addWidget(b);
-    return b;
-}
-
 QString kullanici()
 {
     return Dm ? Dm->glbKullaniciAdi : QString();
@@ -49,6 +39,12 @@ QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag)
     e->setObjectName(QString::fromLatin1(ad));
     talvo::setTag(e, tag);
     return e;
+}
+
+void belgeAlanlari(QWidget* ust, std::initializer_list<BelgeAlani> alanlar)
+{
+    for (const BelgeAlani& a : alanlar)
+        *a.alan = belgeAlani(ust, a.ad);
 }
 
 QAction* belgeAraDugmesi(QLineEdit* e, const char* ad)
@@ -79,15 +75,27 @@ TFBaseHareket::TFBaseHareket(QWidget* parent) : TFBaseForm(parent)
     auto* alt = new QHBoxLayout;
     barSatiri->addLayout(ust);
     barSatiri->addLayout(alt);
-    BtnEkle = dugme(cxGroupBox1, ust, "BtnEkle", QStringLiteral("Ekle"));
-    BtnDegistir = dugme(cxGroupBox1, ust, "BtnDegistir", QStringLiteral("Değiştir"));
-    BtnKaydet = dugme(cxGroupBox1, ust, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnYazdir = dugme(cxGroupBox1, ust, "BtnYazdir", QStringLiteral("Yazdır"));
+    // the document's steps in the upper row, the four moves in the lower
+    const struct {
+        QToolButton** dugme;
+        QHBoxLayout* satir;
+        const char* ad;
+        const char* yazi;
+    } dugmeler[] = {
+        {&BtnEkle, ust, "BtnEkle", "Ekle"},       {&BtnDegistir, ust, "BtnDegistir", "Değiştir"},
+        {&BtnKaydet, ust, "BtnKaydet", "Kaydet"}, {&BtnYazdir, ust, "BtnYazdir", "Yazdır"},
+        {&BtnFirst, alt, "BtnFirst", "<<"},       {&BtnPrior, alt, "BtnPrior", "<"},
+        {&BtnNext, alt, "BtnNext", ">"},          {&BtnLast, alt, "BtnLast", ">>"},
+    };
+    for (const auto& d : dugmeler) {
+        auto* b = new QToolButton(cxGroupBox1);
+        b->setObjectName(QLatin1String(d.ad));
+        b->setText(QString::fromUtf8(d.yazi));
+        b->setMinimumSize(56, 20);
+        d.satir->addWidget(b);
+        *d.dugme = b;
+    }
     ust->addStretch(1);
-    BtnFirst = dugme(cxGroupBox1, alt, "BtnFirst", QStringLiteral("<<"));
-    BtnPrior = dugme(cxGroupBox1, alt, "BtnPrior", QStringLiteral("<"));
-    BtnNext = dugme(cxGroupBox1, alt, "BtnNext", QStringLiteral(">"));
-    BtnLast = dugme(cxGroupBox1, alt, "BtnLast", QStringLiteral(">>"));
     alt->addStretch(1);
     kok->addWidget(cxGroupBox1);
 

@@ -10,6 +10,7 @@
 #include "store_terminal/BaseForm.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace talvo {
 }
@@ -18,6 +19,12 @@ namespace kaspo {
 
 // A header edit of a document form named `ad`, with its Tag; its lookup button ("...").
 QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag = 0);
+// Several such edits with Tag 0, made in the table's order, each into its pointer.
+struct BelgeAlani {
+    QLineEdit** alan;
+    const char* ad;
+};
+void belgeAlanlari(QWidget* ust, std::initializer_list<BelgeAlani> alanlar);
 QAction* belgeAraDugmesi(QLineEdit* e, const char* ad);
 
 class TFBaseHareket : public TFBaseForm {

@@ -1,5 +1,6 @@
 #include "store_terminal/FisBirlestir.h"
 
+#include "core/AlanAdi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/SiparisTakip.h"
 #include "platform/Database.h"
@@ -20,10 +21,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 // A source as offered: live, not invoiced, of this screen, of the target's account,
 // warehouse and currency.

@@ -77,11 +77,11 @@ TFIstasyon::TFIstasyon(QWidget* parent)
     EdtPlanlananTarih->setInputMask(kTarihMaskesi);
     CbIstasyon = new QComboBox(cxGroupBox2);
     CbIstasyon->setObjectName(QStringLiteral("CbIstasyon"));
-    EdtFasoncu = belgeAlani(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = belgeAlani(cxGroupBox2, "EdtFasoncuUnvan");
-    EdtCariNo = belgeAlani(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = belgeAlani(cxGroupBox2, "EdtCariUnvan");
-    EdtAciklama = belgeAlani(cxGroupBox2, "EdtAciklama");
+    belgeAlanlari(cxGroupBox2, {{&EdtFasoncu, "EdtFasoncu"},
+                                {&EdtFasoncuUnvan, "EdtFasoncuUnvan"},
+                                {&EdtCariNo, "EdtCariNo"},
+                                {&EdtCariUnvan, "EdtCariUnvan"},
+                                {&EdtAciklama, "EdtAciklama"}});
 
     etiket(QStringLiteral("H.NO"), 0);
     g->addWidget(EdtHareketNo, 0, 1);

@@ -3,8 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokAramasi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/UretimSecimi.h"
@@ -34,16 +34,8 @@ TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
     BtnCikis->setText(QStringLiteral("Çıkış"));
     BtnDuzenle->hide();
     auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* ara = new QHBoxLayout;
-    cbTip = new QComboBox(cxGroupBox2);
-    cbTip->setObjectName(QStringLiteral("cbTip"));
-    cbTip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
+    root->addLayout(talvo::stokAramaSatiri(cxGroupBox2, cbTip, EdDeger));
     cbTip->setCurrentIndex(1);
-    EdDeger = new QLineEdit(cxGroupBox2);
-    EdDeger->setObjectName(QStringLiteral("EdDeger"));
-    ara->addWidget(cbTip);
-    ara->addWidget(EdDeger, 1);
-    root->addLayout(ara);
 
     mt = m_mt.get();
     struct Alan {
@@ -99,20 +91,15 @@ void TFIstasyonSecimSui::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Yukle();
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
     // first use: "BarkodNo", whatever the design shows
-    cbTip->setCurrentIndex(
-        qBound(0, talvo::IniFile(Dm->GridIniYolu()).readInteger(kBolum, QStringLiteral("cbtip"), 0), 2));
+    talvo::secimDuzeniYukle(Dm->core(), kBolum, this, dbgTV, cbTip, Dm->GridIniYolu());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFIstasyonSecimSui::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    talvo::guarded([this] {
-        Dm->SaveGrid(QString(), kBolum, dbgTV);
-        talvo::IniFile(Dm->GridIniYolu()).writeInteger(kBolum, QStringLiteral("cbtip"), cbTip->currentIndex());
-    });
+    talvo::guarded([this] { talvo::secimDuzeniKaydet(Dm->core(), kBolum, dbgTV, cbTip, Dm->GridIniYolu()); });
 }
 
 void TFIstasyonSecimSui::Yukle()
@@ -143,8 +130,8 @@ void TFIstasyonSecimSui::EdDegerPropertiesChange()
         mt->setFilter({});
         return;
     }
-    const int f = mt->fieldIndex(i == 0 ? QStringLiteral("BarkodNo") : i == 1 ? QStringLiteral("StokKod") : QStringLiteral("Unvan"));
-    mt->setFilter([f, deger](const talvo::MemTable& t, int row) { return t.value(row, f).toString().contains(deger); });
+    talvo::aramaSuz(*mt, i == 0 ? QStringLiteral("BarkodNo") : i == 1 ? QStringLiteral("StokKod") : QStringLiteral("Unvan"), deger,
+                    Qt::CaseSensitive);
 }
 
 bool TFIstasyonSecimSui::BtnYazdirClick()

@@ -3,8 +3,8 @@
 #include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokAramasi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Dm.h"
 
@@ -72,13 +72,7 @@ TFSModel::TFSModel(QWidget* parent) : TFSecimFormu(parent)
 {
     setObjectName(QStringLiteral("FSModel"));
     setWindowTitle(QStringLiteral("FSModel"));
-    cbtip = new QComboBox(cxGroupBox1);
-    cbtip->setObjectName(QStringLiteral("cbtip"));
-    cbtip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
-    EdDeger = new QLineEdit(cxGroupBox1);
-    EdDeger->setObjectName(QStringLiteral("EdDeger"));
-    ust->addWidget(cbtip);
-    ust->addWidget(EdDeger, 1);
+    ust->addLayout(talvo::stokAramaSatiri(cxGroupBox1, cbtip, EdDeger, "cbtip"), 1);
 
     const QMetaType sayi(QMetaType::Double);
     for (const char* alan : {"BarkodNo", "ModelKod", "StokKod", "Unvan", "PartiNo"})
@@ -115,11 +109,7 @@ void TFSModel::FormShow()
     TFBaseForm::FormShow();
     if (!Dm)
         return;
-    talvo::guarded([this] {
-        Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-        const talvo::IniFile ini(Dm->AramaIniYolu());
-        cbtip->setCurrentIndex(qBound(0, ini.readInteger(kBolum, QStringLiteral("cbtip"), 0), 2));
-    });
+    talvo::guarded([this] { talvo::secimDuzeniYukle(Dm->core(), kBolum, this, dbgTV, cbtip, Dm->AramaIniYolu()); });
     // a failing stock query is shown, not passed over as an empty list
     talvo::guarded([this] { Yukle(); });
 }
@@ -129,11 +119,7 @@ void TFSModel::FormClose()
     TFBaseForm::FormClose();
     if (!Dm)
         return;
-    talvo::guarded([this] {
-        Dm->SaveGrid(QString(), kBolum, dbgTV);
-        talvo::IniFile ini(Dm->AramaIniYolu());
-        ini.writeInteger(kBolum, QStringLiteral("cbtip"), qMax(0, cbtip->currentIndex()));
-    });
+    talvo::guarded([this] { talvo::secimDuzeniKaydet(Dm->core(), kBolum, dbgTV, cbtip, Dm->AramaIniYolu()); });
 }
 
 void TFSModel::Yukle()
@@ -150,14 +136,9 @@ void TFSModel::Yukle()
 void TFSModel::EdDegerPropertiesChange()
 {
     static const char* const kAlanlar[] = {"BarkodNo", "StokKod", "Unvan"};
-    const int i = mt->fieldIndex(QLatin1String(kAlanlar[qBound(0, cbtip->currentIndex(), 2)]));
-    const QString aranan = EdDeger->text();
     dbgTV->clearFilterRow();
     // a plain "contains": "%" and quotes are matched as typed
-    mt->setFilter([i, aranan](const talvo::MemTable& t, int row) {
-        const QVariant v = t.value(row, i);
-        return !v.isNull() && v.toString().contains(aranan, Qt::CaseSensitive);
-    });
+    talvo::aramaSuz(*mt, QLatin1String(kAlanlar[qBound(0, cbtip->currentIndex(), 2)]), EdDeger->text(), Qt::CaseSensitive);
 }
 
 void TFSModel::BtnTamamClick()

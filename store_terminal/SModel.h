@@ -3,16 +3,13 @@
 // zero per lot); the quantities in series ("Mik.") and prices per piece ("Bf") typed in
 // become the opener's lines through its line receiver on "Tamam".
 #include "core/IleriBildirimler.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/SecimFormu.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <memory>
-
-namespace talvo {
-class StokSatirAlicisi;
-} // namespace talvo
 
 namespace kaspo {
 

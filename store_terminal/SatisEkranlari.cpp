@@ -1,5 +1,6 @@
 #include "store_terminal/SatisEkranlari.h"
 
+#include "core/AlanAdi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -38,10 +39,7 @@ namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 // The differences of the two screens, in one place.
 const SatisEkraniAyari kAyarlar[] = {
@@ -153,11 +151,11 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     CbParaBirimi = new QComboBox(baslikKutusu);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtAciklama = belgeAlani(baslikKutusu, "EdtAciklama");
-    EdtDepoKod = belgeAlani(baslikKutusu, "EdtDepoKod");
-    EdtCariNo = belgeAlani(baslikKutusu, "EdtCariNo");
-    EdtCariUnvan = belgeAlani(baslikKutusu, "EdtCariUnvan");
-    EdtMT = belgeAlani(baslikKutusu, "EdtMT");
+    belgeAlanlari(baslikKutusu, {{&EdtAciklama, "EdtAciklama"},
+                                 {&EdtDepoKod, "EdtDepoKod"},
+                                 {&EdtCariNo, "EdtCariNo"},
+                                 {&EdtCariUnvan, "EdtCariUnvan"},
+                                 {&EdtMT, "EdtMT"}});
     if (m_ayar.satisAlanlari) {
         cbUlke = new QComboBox(baslikKutusu);
         cbUlke->setObjectName(QStringLiteral("cbUlke"));

@@ -3,6 +3,7 @@
 // SatisEkranlari.cpp.
 #include "store_terminal/SatisEkranlari.h"
 
+#include "core/AlanAdi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -30,10 +31,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "store_terminal/SatisFisi.h"
 
+#include "core/AlanAdi.h"
+#include "core/KolonHaritasi.h"
 #include "core/SiparisTakip.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -18,10 +20,35 @@ namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
+
+// The stored slip's header as the screens load it; the sales screens' extra VAT, discount and
+// country besides.
+using B = SatisBasligi;
+using talvo::KolonBicimi;
+constexpr talvo::Kolon<B> kBaslikKolonlari[] = {
+    {"hareketno", &B::HareketNo},
+    {"carino", &B::CariNo},
+    {"depokod", &B::DepoKod},
+    {"musteritemsilci", &B::MusteriTemsilci, KolonBicimi::Ham},
+    {"aciklama", &B::Aciklama, KolonBicimi::Ham},
+    {"parabirimi", &B::ParaBirimi},
+    {"tarih", &B::Tarih},
+    {"saat", &B::Saat},
+    {"link_faturasistemno", &B::LinkFaturaSistemNo},
+    {"id", &B::GuidStr, KolonBicimi::Ham},
+    {"kur1", &B::IslemKurUsd},
+    {"kur2", &B::IslemKurEur},
+    {"kayit_form", &B::KayitForm},
+    {"degisiklikno", &B::DegisiklikNo},
+};
+constexpr talvo::Kolon<B> kSatisBaslikKolonlari[] = {
+    {"ulke", &B::Ulke, KolonBicimi::Ham},
+    {"eklenecekkdv", &B::EklenecekKdv},
+    {"eklenecekkdvhareket", &B::EkKdvHareket},
+    {"indirileniskonto", &B::IndirilenIskonto},
+    {"indirileniskontohareket", &B::EkIskontoHareket},
+};
 
 } // namespace
 
@@ -250,27 +277,9 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     if (h.value(S("silindi")).toInt() != 0)
         return Okunan::Silinmis;
     SatisBasligi b;
-    b.HareketNo = h.value(S("hareketno")).toLongLong();
-    b.CariNo = h.str(S("carino")).trimmed();
-    b.DepoKod = h.str(S("depokod")).trimmed();
-    b.MusteriTemsilci = h.str(S("musteritemsilci"));
-    b.Aciklama = h.str(S("aciklama"));
-    b.ParaBirimi = h.str(S("parabirimi")).trimmed();
-    b.Tarih = h.value(S("tarih")).toDate();
-    b.Saat = h.value(S("saat")).toTime();
-    b.LinkFaturaSistemNo = h.value(S("link_faturasistemno")).toLongLong();
-    b.GuidStr = h.str(S("id"));
-    b.IslemKurUsd = h.value(S("kur1")).toDouble();
-    b.IslemKurEur = h.value(S("kur2")).toDouble();
-    if (m_tur.satisBasligi) {
-        b.Ulke = h.str(S("ulke"));
-        b.EklenecekKdv = h.value(S("eklenecekkdv")).toDouble();
-        b.EkKdvHareket = h.value(S("eklenecekkdvhareket")).toLongLong();
-        b.IndirilenIskonto = h.value(S("indirileniskonto")).toDouble();
-        b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
-    }
-    b.KayitForm = h.value(S("kayit_form")).toInt();
-    b.DegisiklikNo = h.value(S("degisiklikno")).toLongLong();
+    talvo::kolonlariOku<B>(h, b, kBaslikKolonlari);
+    if (m_tur.satisBasligi)
+        talvo::kolonlariOku<B>(h, b, kSatisBaslikKolonlari);
     b.CariUnvan = cariUnvani(b.CariNo);
     if (!b.CariNo.isEmpty() && b.CariUnvan.isEmpty()) {
         talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));

@@ -1,5 +1,7 @@
 #include "store_terminal/SatisFiyatListesi.h"
 
+#include "core/AlanAdi.h"
+#include "core/KolonHaritasi.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -18,10 +20,13 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* a)
-{
-    return QLatin1String(a);
-}
+constexpr auto S = talvo::alanAdi;
+
+// A list row's prices and VAT rate; the sales screen reads its discount rate too.
+constexpr talvo::Kolon<ListeSatiri> kListeKolonlari[] = {
+    {"tl1", &ListeSatiri::tl1}, {"tl2", &ListeSatiri::tl2},         {"usd", &ListeSatiri::usd},
+    {"eur", &ListeSatiri::eur}, {"kdvoran", &ListeSatiri::kdvoran},
+};
 
 QString satirSql(SatisEkrani ekran)
 {
@@ -117,13 +122,9 @@ ListeSatiri fiyatListesiSatiri(TDm& dm, SatisEkrani ekran, int listeNo, const QS
     ListeSatiri s;
     if (!q.next())
         return s;
-    s.tl1 = q.value(0).toDouble();
-    s.tl2 = q.value(1).toDouble();
-    s.usd = q.value(2).toDouble();
-    s.eur = q.value(3).toDouble();
-    s.kdvoran = q.value(4).toDouble();
+    talvo::kolonlariOku<ListeSatiri>(q, s, kListeKolonlari);
     if (ekran == SatisEkrani::Satis)
-        s.iskontooran = q.value(5).toDouble();
+        s.iskontooran = q.value(S("iskontooran")).toDouble();
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "store_terminal/SatisKaydi.h"
 
+#include "core/AlanAdi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/SiparisTakip.h"
 #include "core/SqlText.h"
@@ -18,10 +19,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 const QString kUrunler = QStringLiteral("TabSheet1");
 const QString kBilgiler = QStringLiteral("TabSheet2");

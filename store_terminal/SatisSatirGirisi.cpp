@@ -1,5 +1,6 @@
 #include "store_terminal/SatisSatirGirisi.h"
 
+#include "core/AlanAdi.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -19,10 +20,7 @@ namespace {
 
 const QString kSeri = QStringLiteral("Seri");
 
-QString S(const char* s)
-{
-    return QLatin1String(s);
-}
+constexpr auto S = talvo::alanAdi;
 
 } // namespace
 

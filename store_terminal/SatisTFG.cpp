@@ -1,5 +1,6 @@
 #include "store_terminal/SatisTFG.h"
 
+#include "core/AlanAdi.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "products/EskiFiyatMessageBox.h"
@@ -17,10 +18,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* a)
-{
-    return QLatin1String(a);
-}
+constexpr auto S = talvo::alanAdi;
 
 double sayi(const talvo::MemTable& t, int row, const char* alan)
 {

@@ -89,17 +89,9 @@ void TFTFG::IskontoYap(bool tumu)
     }
 }
 
-void TFTFG::EskiFiyatlar1Click()
+std::optional<double> TFTFG::eskiFiyat(const QString& modelKod)
 {
-    if (!dbgTV->postRow())
-        return;
-    const int cur = dbgTV->currentRow();
-    if (cur < 0)
-        return;
-    const auto fiyatlar = modelEskiFiyatlari(m_dm, tfgTuru(Tip), mt->value(cur, QStringLiteral("ModelKod")).toString(),
-                                             CariNo, ParaBirimi);
-    if (const auto f = eskiFiyatSec(fiyatlar, this))
-        mt->setValue(cur, QStringLiteral("BCode"), *f);
+    return eskiFiyatSec(modelEskiFiyatlari(m_dm, tfgTuru(Tip), modelKod, CariNo, ParaBirimi), this);
 }
 
 double kullaniciIskontoSiniri(TDm& dm)

@@ -20,7 +20,6 @@ public:
 
     void BtnOkClick() override;
     void BtnSagClick() override;
-    void EskiFiyatlar1Click() override;
     void IskontoYap(bool tumu) override;   // "Hepsi" / "Seçili"
 
     QMenu* IskontoYap1 = nullptr;
@@ -28,6 +27,8 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    // the model's prices by the terminal's own table
+    std::optional<double> eskiFiyat(const QString& modelKod) override;
 
 private:
     TDm& m_dm;

@@ -126,13 +126,13 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtDepoKod = belgeAlani(cxGroupBox2, "EdtDepoKod");
-    EdtAciklama = belgeAlani(cxGroupBox2, "EdtAciklama");
-    EdtCariNo = belgeAlani(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = belgeAlani(cxGroupBox2, "EdtCariUnvan");
-    EdtMT = belgeAlani(cxGroupBox2, "EdtMT");
-    EdtBarkodNo = belgeAlani(cxGroupBox2, "EdtBarkodNo");
-    EdtMiktar = belgeAlani(cxGroupBox2, "EdtMiktar");
+    belgeAlanlari(cxGroupBox2, {{&EdtDepoKod, "EdtDepoKod"},
+                                {&EdtAciklama, "EdtAciklama"},
+                                {&EdtCariNo, "EdtCariNo"},
+                                {&EdtCariUnvan, "EdtCariUnvan"},
+                                {&EdtMT, "EdtMT"},
+                                {&EdtBarkodNo, "EdtBarkodNo"},
+                                {&EdtMiktar, "EdtMiktar"}});
     lbMiktar = new QLabel(QStringLiteral("0"), cxGroupBox2);
     lbMiktar->setObjectName(QStringLiteral("lbMiktar"));
 

@@ -3,6 +3,7 @@
 // each currency) and the slip's values.
 #include "store_terminal/TerminalBelgesi.h"
 
+#include "core/AlanAdi.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -19,10 +20,7 @@ namespace kaspo {
 
 namespace {
 
-QString S(const char* a)
-{
-    return QLatin1String(a);
-}
+constexpr auto S = talvo::alanAdi;
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
 

@@ -3,6 +3,7 @@
 // names the model; its active cards with movements are listed by colour; the ticked colours
 // become lines at the typed price, and "OK" hands them to the sales screen's line receiver.
 #include "core/IleriBildirimler.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseForm.h"
 #include "store_terminal/DepoMevcut.h"
 
@@ -10,10 +11,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace talvo {
-class StokSatirAlicisi;
-} // namespace talvo
 
 namespace kaspo {
 

@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
+#include "stock/movements/StokAramasi.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <QComboBox>
@@ -206,13 +207,8 @@ void TFrmStokKartSecim::EdDegerPropertiesChange()
         static const char* const alanlar[] = {"Barkod", "StokKod", "Unvan"};
         alan = QLatin1String(alanlar[qBound(0, cbTip->currentIndex(), 2)]);
     }
-    const int i = mt->fieldIndex(alan);
-    const QString aranan = EdDeger->text();
     // a LIKE '%text%' as written: letter case counts; the text is plain, "%" and quotes too
-    mt->setFilter([i, aranan](const MemTable& t, int row) {
-        const QVariant v = t.value(row, i);
-        return !v.isNull() && v.toString().contains(aranan, Qt::CaseSensitive);
-    });
+    aramaSuz(*mt, alan, EdDeger->text(), Qt::CaseSensitive);
 }
 
 void TFrmStokKartSecim::BtnYazdirClick()

@@ -7,8 +7,8 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokAramasi.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <QComboBox>
@@ -54,16 +54,8 @@ TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
     auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* ust = new QHBoxLayout;
-    cbTip = new QComboBox(cxGroupBox2);
-    cbTip->setObjectName(QStringLiteral("cbTip"));
-    cbTip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
+    root->addLayout(stokAramaSatiri(cxGroupBox2, cbTip, EdDeger));
     cbTip->setCurrentIndex(1);
-    EdDeger = new QLineEdit(cxGroupBox2);
-    EdDeger->setObjectName(QStringLiteral("EdDeger"));
-    ust->addWidget(cbTip);
-    ust->addWidget(EdDeger, 1);
-    root->addLayout(ust);
 
     mt = m_mt.get();
     for (const char* alan : {"ModelKod", "ModelUnvan", "StokKod", "StokUnvan", "BarkodNo", "SeriAdet"})
@@ -138,10 +130,8 @@ void TFrmStokKartSecim_FromKart::FormShow()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->LoadGrid(QString(), bolum(), this, dbgTV);
-        const IniFile ini(aramaYolu());
-        cbTip->setCurrentIndex(
-            qBound(0, ini.readInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"), 0), 2));
+        secimDuzeniYukle(*Dm, bolum(), this, dbgTV, cbTip, aramaYolu(),
+                         terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"));
     });
 }
 
@@ -151,10 +141,7 @@ void TFrmStokKartSecim_FromKart::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), bolum(), dbgTV);
-        IniFile ini(aramaYolu());
-        ini.writeInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"),
-                         qMax(0, cbTip->currentIndex()));
+        secimDuzeniKaydet(*Dm, bolum(), dbgTV, cbTip, aramaYolu(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"));
     });
 }
 
@@ -226,12 +213,7 @@ void TFrmStokKartSecim_FromKart::EdDegerPropertiesChange()
 {
     dbgTV->clearFilterRow();   // the search box starts over, without the filter row's criteria
     static const char* const alanlar[] = {"BarkodNo", "StokKod", "StokUnvan"};
-    const int i = mt->fieldIndex(QLatin1String(alanlar[qBound(0, cbTip->currentIndex(), 2)]));
-    const QString aranan = EdDeger->text();
-    mt->setFilter([i, aranan](const MemTable& t, int row) {
-        const QVariant v = t.value(row, i);
-        return !v.isNull() && v.toString().contains(aranan, Qt::CaseInsensitive);
-    });
+    aramaSuz(*mt, QLatin1String(alanlar[qBound(0, cbTip->currentIndex(), 2)]), EdDeger->text(), Qt::CaseInsensitive);
 }
 
 void TFrmStokKartSecim_FromKart::dbgTVCellDblClick()
