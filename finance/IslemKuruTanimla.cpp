@@ -6,7 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
-#include "shell/IslemKurlari.h"
+#include "shell/IslemKurArayuzu.h"
 #include "shell/Screens.h"
 
 #include <QFormLayout>
@@ -98,11 +98,6 @@ void TFIslemKuruTanimla::BtnTamamClick()
     const double gbp = kurOku(EdtPound, QStringLiteral("STERLİN"));
     const IslemKuruCagiran* satir = islemKuruCagiranBul(Tip);
     const Yazici yazici = yazicilar().value(Tip.toLower());
-    const auto yaz = [&](IslemKurHedefi* h) {
-        h->IslemKurUsd = usd;
-        h->IslemKurEur = eur;
-        h->IslemKurGbp = gbp;
-    };
     if (!satir && !yazici) {
         // a kind of no row writes nothing
     } else if (satir && sistemTercihleri(Tip)) {
@@ -113,14 +108,12 @@ void TFIslemKuruTanimla::BtnTamamClick()
             Dm->SabitKurGbp = gbp;
         }
     } else if (Hedef) {
-        yaz(Hedef);
+        Hedef->islemKurlariniYaz(usd, eur, gbp);
     } else if (yazici) {
         yazici(usd, eur, gbp);
     } else if (QWidget* ekran = Screens::instance(QString::fromLatin1(satir->ekran))) {
-        // the open screen of the row's class, through whichever rates interface it offers
-        if (auto* h = dynamic_cast<IslemKurHedefi*>(ekran))
-            yaz(h);
-        else if (auto* k = dynamic_cast<IslemKurlari*>(ekran))
+        // the open screen of the row's class, through the rates interface it offers
+        if (auto* k = dynamic_cast<IslemKurArayuzu*>(ekran))
             k->islemKurlariniYaz(usd, eur, gbp);
     }
     accept();

@@ -3,7 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
-#include "shell/IslemKurlari.h"
+#include "shell/IslemKurArayuzu.h"
 #include "shell/Screens.h"
 
 #include <QDialog>
@@ -12,7 +12,7 @@
 
 namespace talvo {
 
-void islemKuruAc(QWidget* form, const IslemKurlari& kurlar, const QString& sinif, const QString& tip)
+void islemKuruAc(QWidget* form, const IslemKurArayuzu& kurlar, const QString& sinif, const QString& tip)
 {
     QWidget* w = Screens::create(QStringLiteral("TFIslemKuruTanimla"), form);
     if (!w) {

@@ -8,7 +8,7 @@
 #include "invoicing/SSSFaturaService.h"
 #include "invoicing/TasiyiciAlanlari.h"
 #include "shell/BaseForm.h"
-#include "shell/IslemKurlari.h"
+#include "shell/IslemKurArayuzu.h"
 
 #include <QVariantMap>
 #include <memory>

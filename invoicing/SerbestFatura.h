@@ -10,7 +10,7 @@
 #include "invoicing/SerbestFaturaYazdir.h"
 #include "invoicing/TasiyiciAlanlari.h"
 #include "shell/BaseHareket.h"
-#include "shell/IslemKurlari.h"
+#include "shell/IslemKurArayuzu.h"
 #include "shell/SerbestFaturaDurum.h"
 #include "stock/movements/StokSatirAlicisi.h"
 

@@ -5,7 +5,7 @@
 #include "core/IleriBildirimler.h"
 #include "invoicing/SerbestFisService.h"
 #include "shell/BaseHareket.h"
-#include "shell/IslemKurlari.h"
+#include "shell/IslemKurArayuzu.h"
 
 #include <memory>
 #include <optional>

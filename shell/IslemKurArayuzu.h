@@ -4,15 +4,15 @@
 // its caller's kind through the screen registry.
 namespace talvo {
 
-class IslemKurlari {
+class IslemKurArayuzu {
 public:
-    virtual ~IslemKurlari() = default;
+    virtual ~IslemKurArayuzu() = default;
     virtual void islemKurlari(double& usd, double& eur, double& gbp) const = 0;
     virtual void islemKurlariniYaz(double usd, double eur, double gbp) = 0;
 };
 
 // The rates kept as the form's own fields, read and written as they are.
-class IslemKurAlanlari : public IslemKurlari {
+class IslemKurAlanlari : public IslemKurArayuzu {
 public:
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
 
