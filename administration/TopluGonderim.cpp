@@ -102,15 +102,12 @@ void TFTopluGonderim::kaydetTemizleKur()
     connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });
 }
 
-void TFTopluGonderim::listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<Dugme> dugmeler)
+void TFTopluGonderim::listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<DugmeSatiri> dugmeler)
 {
     const toplu::Listeler ls = toplu::listeler(cxGroupBox1, m_satir, &mt, onayGenislik, unvanGenislik);
     dbgTV = ls.onay;
     LbListe = ls.liste;
-    for (const Dugme& d : dugmeler) {
-        *d.alan = adliButon(ls.kutu, d.ad, d.metin);
-        ls.satirlar->addWidget(*d.alan);
-    }
+    dugmeleriEkle(ls.satirlar, ls.kutu, dugmeler);
 }
 
 void TFTopluGonderim::FormShow()

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,19 +104,13 @@ protected:
     // Starts the tick list with Onay and Unvan and the "Bilgiler" box.
     TFTopluGonderim(QWidget* parent, const QString& gridAdi);
 
-    // One of the screen's buttons under the send list: where it goes, its name and caption.
-    struct Dugme {
-        QPushButton** alan;
-        const char* ad;
-        QString metin;
-    };
     // An account field in "Bilgiler" with its caption; the message memo, its row last.
     QLineEdit* hesapAlani(const char* ad, const QString& etiket);
     void mesajKur();
     // "Kaydet" and "Temizle" under the screen's account fields.
     void kaydetTemizleKur();
     // The tick list and the send list beside "Bilgiler", the screen's buttons under the latter.
-    void listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<Dugme> dugmeler);
+    void listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<DugmeSatiri> dugmeler);
 
     void FormShow() override;
     void FormClose() override;

@@ -68,11 +68,11 @@ TFTopluMail::TFTopluMail(QWidget* parent) : TFTopluGonderim(parent, QStringLiter
     EdtDurum = toplu::durumKutusu(bilgiler);
 
     listelerKur(45, 142,
-                {{&BtnMusteriListe, "BtnMusteriListe", QStringLiteral("LİSTELE")},
-                 {&BtnYukle, "BtnYukle", QStringLiteral("YÜKLE")},
-                 {&BtnBasla, "BtnBasla", QStringLiteral("BAŞLAT")},
-                 {&BtnDur, "BtnDur", QStringLiteral("DUR")},
-                 {&BtnCikis, "BtnCikis", QStringLiteral("ÇIKIŞ")}});
+                {{&BtnMusteriListe, "BtnMusteriListe", "LİSTELE"},
+                 {&BtnYukle, "BtnYukle", "YÜKLE"},
+                 {&BtnBasla, "BtnBasla", "BAŞLAT"},
+                 {&BtnDur, "BtnDur", "DUR"},
+                 {&BtnCikis, "BtnCikis", "ÇIKIŞ"}});
     BtnDur->setEnabled(false);
 
     Timer1 = new QTimer(this);

@@ -42,12 +42,12 @@ TFTopluSms::TFTopluSms(QWidget* parent) : TFTopluGonderim(parent, QStringLiteral
     EdtDurum->setMaximumBlockCount(500);
 
     listelerKur(51, 148,
-                {{&BtnMusteriListe, "BtnMusteriListe", QStringLiteral("Müşteri Listesi")},
-                 {&BtnYukle, "BtnYukle", QStringLiteral("Gönderim Listesini Yükle")},
-                 {&BtnBaslat, "BtnBaslat", QStringLiteral("Gönderim Başlat")},
-                 {&BtnRapor, "BtnRapor", QStringLiteral("Gönderim Raporları Listesi")},
-                 {&BtnRaporGoster, "BtnRaporGoster", QStringLiteral("Gönderim Raporu Göster")},
-                 {&BtnCikis, "BtnCikis", QStringLiteral("Çıkış")}});
+                {{&BtnMusteriListe, "BtnMusteriListe", "Müşteri Listesi"},
+                 {&BtnYukle, "BtnYukle", "Gönderim Listesini Yükle"},
+                 {&BtnBaslat, "BtnBaslat", "Gönderim Başlat"},
+                 {&BtnRapor, "BtnRapor", "Gönderim Raporları Listesi"},
+                 {&BtnRaporGoster, "BtnRaporGoster", "Gönderim Raporu Göster"},
+                 {&BtnCikis, "BtnCikis", "Çıkış"}});
 
     connectGuarded(BtnMusteriListe, &QPushButton::clicked, this, [this] { BtnMusteriListeClick(); });
     connectGuarded(BtnYukle, &QPushButton::clicked, this, [this] { BtnYukleClick(); });
