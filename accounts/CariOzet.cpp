@@ -50,19 +50,13 @@ TFCariOzet::TFCariOzet(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 void TFCariOzet::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     guarded([this] { CariOzetService(*Dm).ozet(pCariNo, pPB, mt); });
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
-}
-
-void TFCariOzet::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
 }
 
 void TFCariOzet::BtnYazdirClick()

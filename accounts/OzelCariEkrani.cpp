@@ -102,6 +102,7 @@ TFOzelCariEkrani::TFOzelCariEkrani(QWidget* parent)
     kurFiltreler(solUst);
     kurPaneller(ust);
     kurIzgara(ana);
+    izgaraDuzeni(dbgDBTV, kBolum);
 }
 
 TFOzelCariEkrani::~TFOzelCariEkrani()
@@ -389,14 +390,13 @@ void TFOzelCariEkrani::FormShow()
     } else {
         EdtCariNo->setFocus();
     }
-    Dm->LoadGrid(QString(), kBolum, this, dbgDBTV);
+    izgaraDuzenleriniOku();
     Sil1->setVisible(Dm->IsAdmin(Dm->glbKullaniciAdi));
 }
 
 void TFOzelCariEkrani::FormClose()
 {
     TFBaseForm::FormClose();
-    Dm->SaveGrid(QString(), kBolum, dbgDBTV);
     IniFile ini(raporIniYolu());
     ini.writeString(kBolum, QStringLiteral("CbTarih"), CbTarih->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     ini.writeString(kBolum, QStringLiteral("EdtTarih1"), EdtTarih1->text());

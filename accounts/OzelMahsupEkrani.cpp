@@ -116,6 +116,7 @@ TFOzelMahsupEkrani::TFOzelMahsupEkrani(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelMahsupEkrani::~TFOzelMahsupEkrani()
@@ -126,7 +127,7 @@ TFOzelMahsupEkrani::~TFOzelMahsupEkrani()
 void TFOzelMahsupEkrani::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     cbGorunen->clear();
     cbGorunmeyen->clear();
     for (GridColumn* c : dbgTV->columns())
@@ -147,12 +148,6 @@ void TFOzelMahsupEkrani::FormShow()
     EdtTarih1->setText(bugun);
     EdtTarih2->setText(bugun);
     BtnGosterClick();
-}
-
-void TFOzelMahsupEkrani::FormClose()
-{
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
-    TFBaseForm::FormClose();
 }
 
 void TFOzelMahsupEkrani::BtnGosterClick()

@@ -41,7 +41,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     // Hides (from "GÖRÜNEN ALANLAR") or shows (from "GÖRÜNMEYEN ALANLAR") the chosen column.

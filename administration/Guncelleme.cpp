@@ -77,6 +77,8 @@ TFGuncelleme::TFGuncelleme(QWidget* parent)
     connectGuarded(cbFirmalar, &QComboBox::activated, this, [this] { cbFirmalarPropertiesCloseUp(); });
     connectGuarded(BtnGuncelle, &QPushButton::clicked, this, [this] { BtnGuncelleClick(); });
     connectGuarded(BtnFirmaEkle, &QPushButton::clicked, this, [this] { BtnFirmaEkleClick(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("Guncelleme"));
+    izgaraDuzeni(dbgTvUpd, QStringLiteral("GuncellemeUpd"));
 }
 
 TFGuncelleme::~TFGuncelleme() = default;
@@ -85,8 +87,7 @@ void TFGuncelleme::FormShow()
 {
     TFBaseForm::FormShow();
     guarded([this] {
-        Dm->LoadGrid(QString(), QStringLiteral("Guncelleme"), this, dbgTV);
-        Dm->LoadGrid(QString(), QStringLiteral("GuncellemeUpd"), this, dbgTvUpd);
+        izgaraDuzenleriniOku();
         CbFirmaGuncelle();
     });
 }
@@ -94,10 +95,6 @@ void TFGuncelleme::FormShow()
 void TFGuncelleme::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] {
-        Dm->SaveGrid(QString(), QStringLiteral("Guncelleme"), dbgTV);
-        Dm->SaveGrid(QString(), QStringLiteral("GuncellemeUpd"), dbgTvUpd);
-    });
     hedefiBirak();
 }
 

@@ -103,6 +103,7 @@ TFNote::TFNote(QWidget* parent) : TFBaseForm(parent)
 
     chkBugun->setChecked(true);
     resize(760, 480);
+    izgaraDuzeni(dbgTV, QStringLiteral("Note"));
 }
 
 TFNote::~TFNote()
@@ -121,15 +122,8 @@ void TFNote::FormShow()
     TFBaseForm::FormShow();
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QStringLiteral("Note"), this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] { Yenile(); });
-}
-
-void TFNote::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        Dm->SaveGrid(QString(), QStringLiteral("Note"), dbgTV);
 }
 
 void TFNote::Yenile()

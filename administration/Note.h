@@ -32,7 +32,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     int seciliId() const;

@@ -112,6 +112,7 @@ TFPersonelListe::TFPersonelListe(QWidget* parent) : TFBaseForm(parent)
         connectGuarded(e, &QLineEdit::returnPressed, this, [this, e, soyad] { suz(soyad, e->text()); });
     }
     resize(980, 520);
+    izgaraDuzeni(dbg, kBolum);
 }
 
 TFPersonelListe::~TFPersonelListe()
@@ -127,16 +128,9 @@ void TFPersonelListe::FormShow()
     etiketleriSadelestir(this, QStringLiteral("  "));
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), kBolum, this, dbg);
+    izgaraDuzenleriniOku();
     KayitOku();
     EdtAd->setFocus();
-}
-
-void TFPersonelListe::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbg); });
 }
 
 void TFPersonelListe::KayitOku()

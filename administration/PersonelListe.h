@@ -32,7 +32,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void kartAc(int id);

@@ -277,6 +277,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     connectGuarded(EdtBordroNo, &QLineEdit::returnPressed, this, [this] { EdtBordroNoExit(true); });
     auto* ara = addLookupButton(EdtBordroNo);
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtBordroNoButtonClick(); });
+    izgaraDuzeni(dbgTV, s(m_tur.gridBolum));
 }
 
 TFBordroForm::~TFBordroForm()
@@ -355,7 +356,7 @@ void TFBordroForm::FormShow()
     TFBaseHareket::FormShow();
     Screens::setInstance(s(m_tur.sinif), this);
     if (Dm)
-        Dm->LoadGrid(QString(), s(m_tur.gridBolum), this, dbgTV);
+        izgaraDuzenleriniOku();
     // openers that know no bordro interface (the account hub) set the presets as properties
     BordroOnAyar a = onAyar;
     for (auto [ad, alan] : {std::pair{"DefaultHareketNo", &a.DefaultHareketNo}, {"DefaultCariNo", &a.DefaultCariNo},
@@ -422,13 +423,6 @@ void TFBordroForm::bugununKurlari()
     if (!Dm)
         return;
     islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
-}
-
-void TFBordroForm::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), s(m_tur.gridBolum), dbgTV); });
 }
 
 void TFBordroForm::satirlariBosalt()

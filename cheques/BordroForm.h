@@ -95,7 +95,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     // The kind's own steps after an account field was accepted (the receipt's balance and line currencies).
     virtual void alanKabul(const QString& edit) { Q_UNUSED(edit); }
     // The lookup query of an account field, empty when the field has none.

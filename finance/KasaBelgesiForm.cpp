@@ -162,6 +162,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
             dbgTVHesapNoPropertiesButtonClick();
     });
     gezinmeyiBagla([this](int yon) { Gez(yon); });
+    izgaraDuzeni(dbgTV, QString::fromLatin1(m_tur.gridBolumu));
 }
 
 TFrmKasaBelgesi::~TFrmKasaBelgesi()
@@ -179,7 +180,7 @@ void TFrmKasaBelgesi::FormShow()
     TFBaseHareket::FormShow();
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
     if (Dm) {
-        Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), this, dbgTV);
+        izgaraDuzenleriniOku();
         const IniFile ini(formsIni());
         const QString secenek = ini.readString(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"));
         CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
@@ -220,7 +221,6 @@ void TFrmKasaBelgesi::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), dbgTV);
         IniFile ini(formsIni());
         ini.writeInteger(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"), qMax(0, CbSecenek->currentIndex()));
     });

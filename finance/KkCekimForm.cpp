@@ -141,6 +141,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     EdtCariNo->installEventFilter(this);
     modaGore();
+    izgaraDuzeni(KKTaksit, kGrid);
 }
 
 bool TFrmKkCekim::eventFilter(QObject* o, QEvent* e)
@@ -169,7 +170,7 @@ void TFrmKkCekim::FormShow()
     Screens::setInstance(kSinif, this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), kGrid, this, KKTaksit);
+    izgaraDuzenleriniOku();
     onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
@@ -192,8 +193,6 @@ void TFrmKkCekim::FormClose()
 {
     TFBaseHareket::FormClose();
     Screens::setInstance(kSinif, nullptr);
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kGrid, KKTaksit); });
 }
 
 void TFrmKkCekim::bosalt()

@@ -91,6 +91,7 @@ TFrmKkTahsil::TFrmKkTahsil(QWidget* parent) : TFBaseForm(parent), m_mt(std::make
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { gridYazdir(*dbgTV, windowTitle(), this); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("KKTahsil"));
 }
 
 TFrmKkTahsil::~TFrmKkTahsil()
@@ -104,7 +105,7 @@ void TFrmKkTahsil::FormShow()
     Screens::setInstance(QStringLiteral("TFrmKkTahsil"), this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QStringLiteral("KKTahsil"), this, dbgTV);
+    izgaraDuzenleriniOku();
     EdtTarih->setText(fmt::dateToStr(TDm::GetSqlDate()));
     EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     RSonGun->setChecked(true);
@@ -118,8 +119,6 @@ void TFrmKkTahsil::FormClose()
 {
     TFBaseForm::FormClose();
     Screens::setInstance(QStringLiteral("TFrmKkTahsil"), nullptr);
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("KKTahsil"), dbgTV); });
 }
 
 void TFrmKkTahsil::RTarihClick()

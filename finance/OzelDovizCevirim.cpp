@@ -86,6 +86,7 @@ TFOzelDovizCevirim::TFOzelDovizCevirim(QWidget* parent) : TFBaseRaporDialog(pare
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFOzelDovizCevirim::~TFOzelDovizCevirim()
@@ -97,20 +98,13 @@ void TFOzelDovizCevirim::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     if (Dm)
-        Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+        izgaraDuzenleriniOku();
     rb_Aralik->setChecked(true);
     rb_AralikClick();
     const QString bugun = TDm::GetSqlDate().toString(kBelgeTarihBicimi);
     Ed_Trh1->setText(bugun);
     Ed_Trh2->setText(bugun);
     BtnGosterClick();
-}
-
-void TFOzelDovizCevirim::FormClose()
-{
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
-    TFBaseRaporDialog::FormClose();
 }
 
 void TFOzelDovizCevirim::rb_AralikClick()

@@ -150,6 +150,7 @@ TFOzelFaturaEkrani::TFOzelFaturaEkrani(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
     cb_BakiyeClick();
     chbStokKodClick();
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelFaturaEkrani::~TFOzelFaturaEkrani()
@@ -160,19 +161,13 @@ TFOzelFaturaEkrani::~TFOzelFaturaEkrani()
 void TFOzelFaturaEkrani::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, formAdi());
     cb_tarih->setChecked(true);
     cb_tarihClick();
     const QString bugun = TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy"));
     EdtTarih1->setText(bugun);
     EdtTarih2->setText(bugun);
-}
-
-void TFOzelFaturaEkrani::FormClose()
-{
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
-    TFBaseForm::FormClose();
 }
 
 void TFOzelFaturaEkrani::cb_tarihClick()

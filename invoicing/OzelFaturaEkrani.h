@@ -45,7 +45,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void sutunTasi(bool goster);

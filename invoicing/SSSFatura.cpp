@@ -252,6 +252,7 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFrmSSSFatura::~TFrmSSSFatura()
@@ -354,7 +355,7 @@ void TFrmSSSFatura::FormShow()
         if (!EdtCariNo->codes().isEmpty())
             EdtCariNoPropertiesCloseUp();
         if (Dm)
-            Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+            izgaraDuzenleriniOku();
         IniFile ini(formsIniPath());
         AutoEdit = true;
         const auto geri = qScopeGuard([this] { AutoEdit = false; });
@@ -373,8 +374,6 @@ void TFrmSSSFatura::FormClose()
 {
     TFBaseForm::FormClose();
     try {
-        if (Dm)
-            Dm->SaveGrid(QString(), kIzgara, dbgTV);
         IniFile ini(formsIniPath());
         const auto bayrak = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
         ini.writeString(kIniBolum, QStringLiteral("ModelGrup"), bayrak(chbModelGruplu->isChecked()));

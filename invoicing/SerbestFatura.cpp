@@ -322,6 +322,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
         static constexpr Yon yonler[] = {Yon::Ilk, Yon::Onceki, Yon::Sonraki, Yon::Son};
         navigasyon(yonler[yon]);
     });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFrmSerbestFatura::~TFrmSerbestFatura()
@@ -408,7 +409,7 @@ void TFrmSerbestFatura::FormShow()
             islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
         }
         try {
-            Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+            izgaraDuzenleriniOku();
         } catch (const Error&) {
         }
     }
@@ -419,8 +420,6 @@ void TFrmSerbestFatura::FormClose()
 {
     TFBaseHareket::FormClose();
     try {
-        if (Dm)
-            Dm->SaveGrid(QString(), kIzgara, dbgTV);
     } catch (const Error&) {
         // a layout that cannot be written does not keep the form open
     }

@@ -207,6 +207,7 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
         font.setBold(false);
         l->setFont(font);
     }
+    izgaraDuzeni(dbgTV, QString::fromLatin1(m_tur.gridBolum));
 }
 
 TFSerbestFisBase::~TFSerbestFisBase()
@@ -235,15 +236,6 @@ void TFSerbestFisBase::FormShow()
         if (ekleBaslat())
             planGorevleri();
     }
-    if (Dm)
-        Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
-}
-
-void TFSerbestFisBase::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolum), dbgTV); });
 }
 
 void TFSerbestFisBase::onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb)

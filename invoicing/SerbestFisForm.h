@@ -86,7 +86,6 @@ public:
 protected:
     TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent);
     void FormShow() override;
-    void FormClose() override;
 
     // ---- the kinds' hooks ----------------------------------------------------------
     // A changed account restarts the line (after title, balance, amounts).

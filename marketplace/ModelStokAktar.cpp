@@ -118,6 +118,7 @@ TFModelStokAktar::TFModelStokAktar(QWidget* parent) : TFBaseForm(parent), ConnDb
     connectGuarded(BtnAktar, &QPushButton::clicked, this, [this] { BtnAktarClick(); });
     connectGuarded(BtnNitelik, &QPushButton::clicked, this, [this] { BtnNitelikClick(); });
     connectGuarded(cbCinsKod, &QComboBox::activated, this, [this] { cbCinsKodPropertiesCloseUp(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFModelStokAktar::~TFModelStokAktar() = default;
@@ -130,14 +131,13 @@ void TFModelStokAktar::FormShow()
     cbCinsKod->addItems(Dm->SLCinsList_Kod);
     cbCinsKod->setCurrentIndex(-1);
     firmalariDoldur();
-    Dm->LoadGrid(Dm->GridIniYolu(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     CbFirma->setFocus();
 }
 
 void TFModelStokAktar::FormClose()
 {
     TFBaseForm::FormClose();
-    Dm->SaveGrid(Dm->GridIniYolu(), kIzgara, dbgTV);
     ConnDb->close();
 }
 

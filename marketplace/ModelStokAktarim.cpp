@@ -89,23 +89,18 @@ TFModelStokAktarim::TFModelStokAktarim(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 void TFModelStokAktarim::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     CbCins->clear();
     CbCins->addItems(Dm->SLCinsList_Kod);
     CbCins->setCurrentIndex(CbCins->count() > 0 ? 0 : -1);
     mt.clear();
     CbCins->setFocus();
-}
-
-void TFModelStokAktarim::FormClose()
-{
-    TFBaseForm::FormClose();
-    Dm->SaveGrid(Dm->GridIniYolu(), kIzgara, dbgTV);
 }
 
 void TFModelStokAktarim::BtnExcelClick()

@@ -29,7 +29,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 };
 
 } // namespace talvo

@@ -34,6 +34,7 @@ NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QS
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { ExcelImport(); });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, m_izgara);
 }
 
 void NebimAktarimEkrani::sutunlar(const QStringList& alanlar)
@@ -53,15 +54,9 @@ void NebimAktarimEkrani::sutunlar(const QStringList& alanlar)
 void NebimAktarimEkrani::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), m_izgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     mt.clear();
     BtnExcel->setFocus();
-}
-
-void NebimAktarimEkrani::FormClose()
-{
-    TFBaseForm::FormClose();
-    Dm->SaveGrid(Dm->GridIniYolu(), m_izgara, dbgTV);
 }
 
 void NebimAktarimEkrani::ExcelImport()

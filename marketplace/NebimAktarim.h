@@ -21,7 +21,6 @@ public:
 protected:
     NebimAktarimEkrani(QWidget* parent, const char* ad, const QString& baslik, const QString& izgara);
     void FormShow() override;
-    void FormClose() override;
     virtual void oku(int n) = 0;
     virtual void kaydet() = 0;
     void sutunlar(const QStringList& alanlar);

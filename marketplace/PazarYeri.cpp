@@ -226,6 +226,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
                 cbUlke->addItem(q.value(0).toString());
         });
     }
+    izgaraDuzeni(dbgTVSatis, kBolum);
 }
 
 TFrmPazarYeri::~TFrmPazarYeri()
@@ -242,7 +243,7 @@ void TFrmPazarYeri::FormShow()
     IslemKurUsd = Dm->KurSatisUsd;
     IslemKurEur = Dm->KurSatisEur;
     IslemKurGbp = Dm->KurSatisGbp;
-    Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
+    izgaraDuzenleriniOku();
     tekDepo();
 }
 
@@ -251,8 +252,6 @@ void TFrmPazarYeri::FormClose()
     TFBaseHareket::FormClose();
     if (Screens::instance(QStringLiteral("TFrmPazarYeri")) == this)
         Screens::setInstance(QStringLiteral("TFrmPazarYeri"), nullptr);
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
 }
 
 void TFrmPazarYeri::modGec(const QString& durum)

@@ -86,6 +86,7 @@ TFHizliSatis::TFHizliSatis(const HizliSatisTuru& tur, QWidget* parent)
     Tag = tur.formNo;
     setAttribute(Qt::WA_DeleteOnClose, false);
     ekraniKur();
+    izgaraDuzeni(dbgTV, QLatin1String(m_tur.izgara));
 }
 
 TFHizliSatis::~TFHizliSatis()
@@ -286,7 +287,7 @@ void TFHizliSatis::FormShow()
     satis.Kasiyer = ini.readString(bolum, QStringLiteral("Kasiyer"));
     PlsKsyUnvan(QStringLiteral("Pls"));
     PlsKsyUnvan(QStringLiteral("Ksy"));
-    Dm->LoadGrid(QString(), QLatin1String(m_tur.izgara), this, dbgTV);
+    izgaraDuzenleriniOku();
     pos::monitoreTasi(this, Dm->glbMonitorHareket);
     setWindowState(windowState() | Qt::WindowMaximized);
     TFHizliSatisEkran2::gosterGerekirse();
@@ -298,7 +299,6 @@ void TFHizliSatis::FormClose()
     if (pos::monitorlar() > 1 && TFHizliSatisEkran2::varMi())
         TFHizliSatisEkran2::ornek()->bosalt();
     try {
-        Dm->SaveGrid(QString(), QLatin1String(m_tur.izgara), dbgTV);
     } catch (const Error&) {
         // a layout that cannot be written is not worth keeping the till open for
     }

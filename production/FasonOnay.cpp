@@ -128,6 +128,7 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbg, &GridView::rowDoubleClicked, this, [this](int row) { dbgDblClick(row); });
+    izgaraDuzeni(dbg, kBolum);
 }
 
 TFFasonOnay::~TFFasonOnay()
@@ -141,19 +142,13 @@ void TFFasonOnay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(QStringLiteral("TFFasonOnay"), this);
-    Dm->LoadGrid(QString(), kBolum, this, dbg);
+    izgaraDuzenleriniOku();
     cb_tarih->setChecked(true);
     const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     EdtTarih1->setText(bugun);
     EdtTarih2->setText(bugun);
     DonemSecimi();
     BtnGosterClick();
-}
-
-void TFFasonOnay::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbg); });
 }
 
 void TFFasonOnay::DonemSecimi()

@@ -216,6 +216,8 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kOzetBolum);
+    izgaraDuzeni(dbgDetayTV, kDetayBolum);
 }
 
 TFGerceklesenUretim::~TFGerceklesenUretim()
@@ -230,19 +232,9 @@ void TFGerceklesenUretim::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kOzetBolum, this, dbgTV);
-    Dm->LoadGrid(QString(), kDetayBolum, this, dbgDetayTV);
+    izgaraDuzenleriniOku();
     secici->doldur();
     donem->varsayilan();
-}
-
-void TFGerceklesenUretim::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] {
-        Dm->SaveGrid(QString(), kOzetBolum, dbgTV);
-        Dm->SaveGrid(QString(), kDetayBolum, dbgDetayTV);
-    });
 }
 
 void TFGerceklesenUretim::BtnGosterClick()
@@ -307,6 +299,7 @@ TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kFireBolum);
 }
 
 TFUretimFire::~TFUretimFire()
@@ -320,16 +313,10 @@ void TFUretimFire::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kFireBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     secici->doldur();
     donem->varsayilan();
     guarded([this] { BtnGosterClick(); });
-}
-
-void TFUretimFire::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kFireBolum, dbgTV); });
 }
 
 void TFUretimFire::BtnGosterClick()

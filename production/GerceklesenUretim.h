@@ -74,7 +74,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt, m_mtDetay;
@@ -97,7 +96,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt;

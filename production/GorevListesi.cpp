@@ -102,6 +102,8 @@ TFGorevListesi::TFGorevListesi(QWidget* parent)
     connectGuarded(BtnAnaListe, &QPushButton::clicked, this, [this] { BtnAnaListeClick(); });
     connectGuarded(BtnDetayListe, &QPushButton::clicked, this, [this] { BtnDetayListeClick(); });
     connectGuarded(dbg, &GridView::rowDoubleClicked, this, [this](int row) { dbgCellDblClick(row); });
+    izgaraDuzeni(dbg, QStringLiteral("GorevListesi"));
+    izgaraDuzeni(dbg1, QStringLiteral("GorevListesiDetay"));
 }
 
 TFGorevListesi::~TFGorevListesi()
@@ -118,8 +120,6 @@ void TFGorevListesi::FormShow()
         Listele();
     else
         RbAktif->setChecked(true);
-    Dm->LoadGrid(QString(), QStringLiteral("GorevListesi"), this, dbg);
-    Dm->LoadGrid(QString(), QStringLiteral("GorevListesiDetay"), this, dbg1);
 }
 
 void TFGorevListesi::FormClose()
@@ -127,11 +127,6 @@ void TFGorevListesi::FormClose()
     TFBaseForm::FormClose();
     if (Screens::instance(QStringLiteral("TFGorevListesi")) == this)
         Screens::setInstance(QStringLiteral("TFGorevListesi"), nullptr);
-    if (Dm)
-        guarded([this] {
-            Dm->SaveGrid(QString(), QStringLiteral("GorevListesi"), dbg);
-            Dm->SaveGrid(QString(), QStringLiteral("GorevListesiDetay"), dbg1);
-        });
 }
 
 void TFGorevListesi::Listele()

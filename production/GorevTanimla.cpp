@@ -69,6 +69,7 @@ TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbg, QStringLiteral("GorevTanimla"));
 }
 
 TFGorevTanimla::~TFGorevTanimla()
@@ -109,14 +110,6 @@ void TFGorevTanimla::FormShow()
         satirEkle(GorevSatiri{0, s.unsur, s.istasyon, s.kullanici, {}, bugun, {}, true, false});
     mt->endUpdate();
     kayitlilariBirlestir();
-    Dm->LoadGrid(QString(), QStringLiteral("GorevTanimla"), this, dbg);
-}
-
-void TFGorevTanimla::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("GorevTanimla"), dbg); });
 }
 
 void TFGorevTanimla::kayitlilariBirlestir()

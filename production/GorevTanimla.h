@@ -37,7 +37,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     GorevAnahtari anahtar() const;

@@ -91,6 +91,7 @@ TFGunlukBakim::TFGunlukBakim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     });
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFGunlukBakim::~TFGunlukBakim()
@@ -118,14 +119,8 @@ void TFGunlukBakim::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] { BtnGosterClick(); });
-}
-
-void TFGunlukBakim::FormClose()
-{
-    TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
 }
 
 void TFGunlukBakim::BtnGosterClick()

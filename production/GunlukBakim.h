@@ -30,7 +30,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -63,6 +63,7 @@ TFIstasyonSarf::TFIstasyonSarf(QWidget* parent) : TFBaseRaporDialog(parent), m_m
     connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });
     connectGuarded(BtnStokKodAra, &QPushButton::clicked, this, [this] { StokKodPropertiesButtonClick(); });
     connectGuarded(BtnSarfStokKodAra, &QPushButton::clicked, this, [this] { SarfStokKodPropertiesButtonClick(); });
+    izgaraDuzeni(dbg, QStringLiteral("IstasyonSarf"));
 }
 
 TFIstasyonSarf::~TFIstasyonSarf()
@@ -93,14 +94,6 @@ void TFIstasyonSarf::FormShow()
     for (const IstasyonSarfSatiri& s : satirlar)
         satirEkle(s);
     mt->endUpdate();
-    Dm->LoadGrid(QString(), QStringLiteral("IstasyonSarf"), this, dbg);
-}
-
-void TFIstasyonSarf::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("IstasyonSarf"), dbg); });
 }
 
 bool TFIstasyonSarf::sarfStokKodDogrula(int row)

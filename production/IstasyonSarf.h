@@ -31,7 +31,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     // Name and model of the row's material card; false (after saying so) for a code of no card.

@@ -113,6 +113,7 @@ TFKaliteKontrolOnay::TFKaliteKontrolOnay(QWidget* parent)
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { DetayGoster(row); });
+    izgaraDuzeni(dbgTV, QStringLiteral("KaliteKontrolOnaY"));
 }
 
 TFKaliteKontrolOnay::~TFKaliteKontrolOnay()
@@ -124,7 +125,7 @@ TFKaliteKontrolOnay::~TFKaliteKontrolOnay()
 void TFKaliteKontrolOnay::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("KaliteKontrolOnaY"), this, dbgTV);
+    izgaraDuzenleriniOku();
     const IniFile ini(raporIniPath());
     chbModel->setChecked(ini.readString(QStringLiteral("KaliteOnay"), QStringLiteral("chbModel"), QStringLiteral("0"))
                          == QLatin1String("1"));
@@ -138,7 +139,6 @@ void TFKaliteKontrolOnay::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), QStringLiteral("KaliteKontrolOnaY"), dbgTV);
         IniFile(raporIniPath())
             .writeString(QStringLiteral("KaliteOnay"), QStringLiteral("chbModel"),
                          chbModel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -198,6 +198,7 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     connectGuarded(EdtBasSaat, &QLineEdit::editingFinished, this, [this] { SureHesapla(); });
     connectGuarded(EdtBitSaat, &QLineEdit::editingFinished, this, [this] { SureHesapla(); });
     connectGuarded(chbGarni, &QCheckBox::toggled, this, [this] { chbGarniClick(); });
+    izgaraDuzeni(dbg, QStringLiteral("Kesim"));
 }
 
 TFKesim::~TFKesim()
@@ -218,17 +219,10 @@ void TFKesim::FormShow()
     QStringList renkler{QString()};
     renkler << servis().renkler();
     dbg->columnByName(QStringLiteral("dbgTVRenk"))->setPickList(renkler);
-    Dm->LoadGrid(QString(), QStringLiteral("Kesim"), this, dbg);
+    izgaraDuzenleriniOku();
     if (!DefaultHareketNo.trimmed().isEmpty())
         if (const std::optional<qint64> no = uretim::numara(DefaultHareketNo))
             yukle(*no);
-}
-
-void TFKesim::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("Kesim"), dbg); });
 }
 
 void TFKesim::BtnEkleClick()

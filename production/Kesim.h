@@ -59,7 +59,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     KesimService servis() const;

@@ -47,24 +47,12 @@ TFOtoSarfKesim::TFOtoSarfKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     dbgTV->setTable(mt);
     root->addWidget(dbgTV, 1);
     connectGuarded(BtnGetir, &QPushButton::clicked, this, [this] { BtnGetirClick(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("OtoSarfKesim"));
 }
 
 TFOtoSarfKesim::~TFOtoSarfKesim()
 {
     dbgTV->setTable(nullptr);
-}
-
-void TFOtoSarfKesim::FormShow()
-{
-    TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("OtoSarfKesim"), this, dbgTV);
-}
-
-void TFOtoSarfKesim::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("OtoSarfKesim"), dbgTV); });
 }
 
 void TFOtoSarfKesim::BtnGetirClick()

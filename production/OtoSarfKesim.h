@@ -22,10 +22,6 @@ public:
 
     void BtnGetirClick();
 
-protected:
-    void FormShow() override;
-    void FormClose() override;
-
 private:
     std::unique_ptr<MemTable> m_mt;
 };

@@ -197,6 +197,8 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
         CbCins->addItem(QString());
         CbCins->addItems(Dm->SLCinsList_Kod);
     }
+    izgaraDuzeni(dbgTV, kBolum);
+    izgaraDuzeni(dbgSiparis, kBolum + QLatin1Char('1'));
 }
 
 TFrmUretimEmri::~TFrmUretimEmri()
@@ -227,8 +229,7 @@ void TFrmUretimEmri::FormShow()
         CbCins->addItems(cinsler);
         CbCins->setCurrentIndex(qMax(0, CbCins->findText(secili)));
     }
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    Dm->LoadGrid(QString(), kBolum + QLatin1Char('1'), this, dbgSiparis);
+    izgaraDuzenleriniOku();
     if (Model) {
         // the model card hands over its kind and model through its own fields
         QWidget* kart = parentWidget();
@@ -244,16 +245,6 @@ void TFrmUretimEmri::FormShow()
         }
         goster(no);
     }
-}
-
-void TFrmUretimEmri::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] {
-            Dm->SaveGrid(QString(), kBolum, dbgTV);
-            Dm->SaveGrid(QString(), kBolum + QLatin1Char('1'), dbgSiparis);
-        });
 }
 
 // ---- modes ----------------------------------------------------------------------------------

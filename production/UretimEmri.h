@@ -103,7 +103,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     UretimEmriService servis() const;

@@ -124,6 +124,7 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(duzenle, &QAction::triggered, this, [this] { Dzenle1Click(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("UretimKapatmaOnay"));
 }
 
 TFUretimKapatmaOnay::~TFUretimKapatmaOnay()
@@ -134,17 +135,11 @@ TFUretimKapatmaOnay::~TFUretimKapatmaOnay()
 void TFUretimKapatmaOnay::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("UretimKapatmaOnay"), this, dbgTV);
+    izgaraDuzenleriniOku();
     if (KokuEno > 0) {
         cbPb->setCurrentIndex(0);
         Getir();
     }
-}
-
-void TFUretimKapatmaOnay::FormClose()
-{
-    TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("UretimKapatmaOnay"), dbgTV); });
 }
 
 void TFUretimKapatmaOnay::satirlariGoster()
@@ -376,23 +371,12 @@ TFUretimKapatma::TFUretimKapatma(QWidget* parent) : TFBaseForm(parent), m_mt(std
     connectGuarded(BtnGetir, &QPushButton::clicked, this, [this] { BtnGetirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
+    izgaraDuzeni(dbgTV, QStringLiteral("UretimKapatma"));
 }
 
 TFUretimKapatma::~TFUretimKapatma()
 {
     dbgTV->setTable(nullptr);
-}
-
-void TFUretimKapatma::FormShow()
-{
-    TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("UretimKapatma"), this, dbgTV);
-}
-
-void TFUretimKapatma::FormClose()
-{
-    TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("UretimKapatma"), dbgTV); });
 }
 
 void TFUretimKapatma::BtnGetirClick()

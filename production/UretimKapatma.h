@@ -44,7 +44,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void satirlariGoster();
@@ -66,10 +65,6 @@ public:
     void dbgTVCellDblClick(int row);
     // How the approval is shown (tests drive it).
     static inline std::function<void(TFUretimKapatmaOnay&)> onayGoster;
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt;

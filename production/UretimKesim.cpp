@@ -101,6 +101,7 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] {
         sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, KesimListeService::kForm, true, QStringLiteral("Kayıt Tamamlanamadı!"));
     });
+    izgaraDuzeni(dbgTV, QStringLiteral("UretimKesim"));
 }
 
 TFUretimKesim::~TFUretimKesim()
@@ -119,18 +120,11 @@ void TFUretimKesim::FormShow()
     if (!kayitYap([&] { uretim::sutunlariHazirla(*Dm, KesimListeService::kForm, sutunlar, Dm->glbKullaniciAdi); }))
         return;
     sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, KesimListeService::kForm);
-    Dm->LoadGrid(QString(), QStringLiteral("UretimKesim"), this, dbgTV);
+    izgaraDuzenleriniOku();
     const QSignalBlocker b1(chbAktifPasif), b2(chbGarni);
     chbAktifPasif->setChecked(false);
     chbGarni->setChecked(false);
     btnBtnYenileClick();
-}
-
-void TFUretimKesim::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("UretimKesim"), dbgTV); });
 }
 
 void TFUretimKesim::btnBtnYenileClick()

@@ -44,6 +44,7 @@ TFUretimMevcutAksesuar::TFUretimMevcutAksesuar(QWidget* parent)
     BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
     l->addWidget(BtnCikis);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFUretimMevcutAksesuar::~TFUretimMevcutAksesuar()
@@ -54,14 +55,8 @@ TFUretimMevcutAksesuar::~TFUretimMevcutAksesuar()
 void TFUretimMevcutAksesuar::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     Yukle();
-}
-
-void TFUretimMevcutAksesuar::FormClose()
-{
-    TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
 }
 
 void TFUretimMevcutAksesuar::Yukle()

@@ -38,6 +38,10 @@
 
 namespace talvo {
 
+namespace {
+const QString kBolum = QStringLiteral("UretimOzel");
+}
+
 TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
 {
     setObjectName(UretimOzelService::kForm);
@@ -157,6 +161,7 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
         sutunTasi(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm, true, QStringLiteral("Kayıt Tamamlanamadı!"));
     });
     DegerAlanlari();
+    izgaraDuzeni(dbgTW, kBolum);
 }
 
 TFUretimOzel::~TFUretimOzel()
@@ -167,8 +172,6 @@ TFUretimOzel::~TFUretimOzel()
 }
 
 namespace {
-
-const QString kBolum = QStringLiteral("UretimOzel");
 
 // The column chooser's lists are not filters.
 const QStringList& ayarDisi()
@@ -205,14 +208,13 @@ void TFUretimOzel::FormShow()
         sutunlar << c->objectName();
     guarded([&] { uretim::sutunlariHazirla(*Dm, UretimOzelService::kForm, sutunlar, Dm->glbKullaniciAdi); });
     sutunSeciciDoldur(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTW);
+    izgaraDuzenleriniOku();
     DegerAlanlari();
 }
 
 void TFUretimOzel::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTW); });
     guarded([this] {
         const auto bir = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
         IniFile(formsIniPath())

@@ -38,19 +38,14 @@ TFAsortiBarkodKaliplari::TFAsortiBarkodKaliplari(QWidget* parent) : TFBaseForm(p
     connectGuarded(BtnSil, &QPushButton::clicked, this, [this] { BtnSilClick(); }, hata);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVDblClick(row); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 void TFAsortiBarkodKaliplari::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] { listele(); });
-}
-
-void TFAsortiBarkodKaliplari::FormClose()
-{
-    guarded([this] { Dm->SaveGrid(Dm->GridIniYolu(), kBolum, dbgTV); });
-    TFBaseForm::FormClose();
 }
 
 void TFAsortiBarkodKaliplari::listele()

@@ -40,19 +40,14 @@ TFAsortiBarkodKaliplariVeri::TFAsortiBarkodKaliplariVeri(QWidget* parent) : TFBa
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); },
                    QStringLiteral("Kayıt Tamamlanamadı!"));
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 void TFAsortiBarkodKaliplariVeri::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] { AsortiKalipService(*Dm).satirlariOku(KalipKod, *mt); });
-}
-
-void TFAsortiBarkodKaliplariVeri::FormClose()
-{
-    guarded([this] { Dm->SaveGrid(Dm->GridIniYolu(), kBolum, dbgTV); });
-    TFBaseForm::FormClose();
 }
 
 void TFAsortiBarkodKaliplariVeri::BtnKaydetClick()

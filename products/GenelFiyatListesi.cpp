@@ -151,6 +151,7 @@ TFrmGenelFiyatListesi::TFrmGenelFiyatListesi(QWidget* parent) : TFBaseHareket(pa
     connectGuarded(BtnIptal, &QToolButton::clicked, this, [this] { iptalEt(); });
     connectGuarded(EdtListeNoButton, &QToolButton::clicked, this, [this] { EdtListeNoButtonClick(); });
     gezinmeyiBagla([this](int yon) { Gez(static_cast<Yon>(yon)); });
+    izgaraDuzeni(dbgTV, QStringLiteral("GenelFiyatListesi"));
 }
 
 TFrmGenelFiyatListesi::~TFrmGenelFiyatListesi()
@@ -163,7 +164,7 @@ TFrmGenelFiyatListesi::~TFrmGenelFiyatListesi()
 void TFrmGenelFiyatListesi::FormShow()
 {
     TFBaseHareket::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("GenelFiyatListesi"), this, dbgTV);
+    izgaraDuzenleriniOku();
     for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
         l->setText(QStringLiteral("  ") + l->text().trimmed());
         QFont f = l->font();
@@ -176,7 +177,6 @@ void TFrmGenelFiyatListesi::FormShow()
 void TFrmGenelFiyatListesi::FormClose()
 {
     TFBaseHareket::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("GenelFiyatListesi"), dbgTV); });
     if (s_acik == this)
         s_acik = nullptr;
 }

@@ -86,6 +86,7 @@ TFModelFiyatlandirma::TFModelFiyatlandirma(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnAktar, &QPushButton::clicked, this, [this] { BtnAktarClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 void TFModelFiyatlandirma::FormShow()
@@ -105,13 +106,6 @@ void TFModelFiyatlandirma::FormShow()
         QMetaObject::invokeMethod(this, "reject", Qt::QueuedConnection);
         return;
     }
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-}
-
-void TFModelFiyatlandirma::FormClose()
-{
-    TFBaseForm::FormClose();
-    Dm->SaveGrid(QString(), kBolum, dbgTV);
 }
 
 void TFModelFiyatlandirma::sutunlariHazirla()

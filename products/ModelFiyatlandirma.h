@@ -29,7 +29,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void sutunlariHazirla();

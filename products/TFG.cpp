@@ -81,12 +81,13 @@ TFTFG::TFTFG(DocumentLines& doc, QWidget* parent) : TFBaseForm(parent), m_doc(do
     connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
     connectGuarded(Seilirn1, &QAction::triggered, this, [this] { IskontoYap(false); });
     connectGuarded(mrnler1, &QAction::triggered, this, [this] { IskontoYap(true); });
+    izgaraDuzeni(dbgTV, kTerminalTFG);
 }
 
 void TFTFG::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), kTerminalTFG, this, dbgTV);
+    izgaraDuzenleriniOku();
     const IniFile ini(Dm->GridIniYolu());
     bool yOk = false, gOk = false;
     const int y = ini.readString(kSatisSiparis, QStringLiteral("Height")).trimmed().toInt(&yOk);
@@ -102,7 +103,6 @@ void TFTFG::FormShow()
 void TFTFG::FormClose()
 {
     TFBaseForm::FormClose();
-    Dm->SaveGrid(QString(), kTerminalTFG, dbgTV);
     IniFile ini(Dm->GridIniYolu());
     ini.writeString(kSatisSiparis, QStringLiteral("Height"), QString::number(height()));
     ini.writeString(kSatisSiparis, QStringLiteral("Width"), QString::number(width()));

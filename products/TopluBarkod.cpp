@@ -231,12 +231,13 @@ TFTopluBarkod::TFTopluBarkod(QWidget* parent) : TFBaseForm(parent)
         std::unique_ptr<QWidget> w(ekranAc(QStringLiteral("TFYTKalipKart"), QStringLiteral("Yıkama Talimatı Kalıpları"),
                                            nullptr, [](QWidget* k) { k->setProperty("Tag", 153600); }));
     });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 void TFTopluBarkod::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     EdtEkKarakter->setText(IniFile(formsIniPath()).readString(kBolum, QStringLiteral("EkKarakter")));
     CbCins->clear();
     CbCins->addItems(Dm->SLCinsList_Kod);
@@ -251,7 +252,6 @@ void TFTopluBarkod::FormClose()
 {
     TFBaseForm::FormClose();
     guarded([this] {
-        Dm->SaveGrid(Dm->GridIniYolu(), kBolum, dbgTV);
         IniFile(formsIniPath()).writeString(kBolum, QStringLiteral("EkKarakter"), EdtEkKarakter->text());
     });
 }

@@ -76,6 +76,7 @@ UrunFiyatFormu::UrunFiyatFormu(UrunFiyatListesiService::Tur tur, QWidget* parent
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(m_anahtarDugme, &QToolButton::clicked, this, [this] { AnahtarAra(); });
     gezinmeyiBagla([this](int yon) { Gez(static_cast<Yon>(yon)); });
+    izgaraDuzeni(dbgTV, QString::fromLatin1(m_ayar.izgaraBolumu));
 }
 
 UrunFiyatFormu::~UrunFiyatFormu()
@@ -86,7 +87,7 @@ UrunFiyatFormu::~UrunFiyatFormu()
 void UrunFiyatFormu::FormShow()
 {
     TFBaseHareket::FormShow();
-    Dm->LoadGrid(QString(), QString::fromLatin1(m_ayar.izgaraBolumu), this, dbgTV);
+    izgaraDuzenleriniOku();
     for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
         if (tagOf(l) == kTagNeverTranslate)
             continue;
@@ -96,12 +97,6 @@ void UrunFiyatFormu::FormShow()
         l->setFont(f);
     }
     Gecis(Durum(glbDurum));
-}
-
-void UrunFiyatFormu::FormClose()
-{
-    TFBaseHareket::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_ayar.izgaraBolumu), dbgTV); });
 }
 
 bool UrunFiyatFormu::eventFilter(QObject* watched, QEvent* event)

@@ -57,7 +57,6 @@ protected:
     ~UrunFiyatFormu() override;
 
     void FormShow() override;
-    void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Gecis(Durum d);
 

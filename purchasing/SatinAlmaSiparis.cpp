@@ -236,6 +236,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, QStringLiteral("Yazdırılamadı."));
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     ImgResim->installEventFilter(this);
+    izgaraDuzeni(dbgTV, QString::fromLatin1(m_tur.gridBolum));
 }
 
 TFSatinAlmaSiparis::~TFSatinAlmaSiparis()
@@ -603,14 +604,6 @@ void TFSatinAlmaSiparis::FormShow()
         sessizEkle(AutoEdit);
         KayitOku(DefaultHareketNo.trimmed().toLongLong());
     }
-    Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
-}
-
-void TFSatinAlmaSiparis::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolum), dbgTV); });
 }
 
 } // namespace talvo

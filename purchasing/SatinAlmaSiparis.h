@@ -111,7 +111,6 @@ public:
 protected:
     TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent);
     void FormShow() override;
-    void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // The line's amounts from its quantity, price and VAT rate, unrounded.

@@ -94,6 +94,7 @@ TFAylikKontrol::TFAylikKontrol(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     resize(1100, 560);
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFAylikKontrol::~TFAylikKontrol()
@@ -107,16 +108,9 @@ void TFAylikKontrol::FormShow()
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
     if (Dm)
-        Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+        izgaraDuzenleriniOku();
     EdtBasTarih->setText(Tarih1);
     EdtBitTarih->setText(Tarih2);
-}
-
-void TFAylikKontrol::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
 }
 
 void TFAylikKontrol::cbHareketPropertiesCloseUp()

@@ -40,7 +40,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 };
 
 } // namespace talvo

@@ -86,6 +86,7 @@ TFFinansAnaliz::TFFinansAnaliz(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(cb_DokumPB, &QComboBox::activated, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     resize(1000, 640);
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFFinansAnaliz::~TFFinansAnaliz()
@@ -100,7 +101,7 @@ void TFFinansAnaliz::FormShow()
     Screens::setInstance(kSinif, this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cb_DokumPB->setCurrentIndex(dokumPbOku(kBolum, 0, kParaBirimleri.size()));
     chbMagazaKod->clear();
     chbMagazaKod->addItem(QString());
@@ -114,7 +115,6 @@ void TFFinansAnaliz::FormClose()
     TFBaseForm::FormClose();
     if (!Dm)
         return;
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     guarded([this] { dokumPbYaz(kBolum, cb_DokumPB->currentIndex()); });
 }
 

@@ -405,6 +405,7 @@ TFFinansIzgaraEkrani::TFFinansIzgaraEkrani(QString izgaraAdi, QWidget* parent)
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { gridYazdir(*dbgTV, windowTitle(), this); });
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, m_izgaraAdi);
 }
 
 void TFFinansIzgaraEkrani::dokumPbEkle(const QStringList& ogeler)
@@ -448,7 +449,7 @@ QSet<QString> TFFinansIzgaraEkrani::gizliSutunlariUygula()
 void TFFinansIzgaraEkrani::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), m_izgaraAdi, this, dbgTV);
+    izgaraDuzenleriniOku();
     if (cb_DokumPB)
         cb_DokumPB->setCurrentIndex(dokumPbOku(m_izgaraAdi, cb_DokumPB->currentIndex(), cb_DokumPB->count()));
     cb_tarih->setChecked(true);
@@ -461,7 +462,6 @@ void TFFinansIzgaraEkrani::FormShow()
 void TFFinansIzgaraEkrani::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), m_izgaraAdi, dbgTV); });
     if (cb_DokumPB)
         dokumPbYaz(m_izgaraAdi, cb_DokumPB->currentIndex());
 }

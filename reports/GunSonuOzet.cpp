@@ -68,6 +68,7 @@ TFGunSonuOzet::TFGunSonuOzet(QWidget* parent) : TFBaseRaporDialog(parent)
     BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { gridYazdir(*dbgTV, QString(), this); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("GunSonuOzet"));
 }
 
 TFGunSonuOzet::~TFGunSonuOzet()
@@ -107,14 +108,8 @@ void TFGunSonuOzet::doldur()
 void TFGunSonuOzet::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("GunSonuOzet"), this, dbgTV);
+    izgaraDuzenleriniOku();
     doldur();
-}
-
-void TFGunSonuOzet::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("GunSonuOzet"), dbgTV); });
 }
 
 } // namespace talvo

@@ -55,6 +55,7 @@ TFKasaOzet::TFKasaOzet(QWidget* parent) : TFBaseRaporDialog(parent)
     lay->addWidget(dbgTV);
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { gridYazdir(*dbgTV, windowTitle(), this); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("KasaOzet"));
 }
 
 TFKasaOzet::~TFKasaOzet()
@@ -84,13 +85,6 @@ void TFKasaOzet::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     doldur();
-    Dm->LoadGrid(QString(), QStringLiteral("KasaOzet"), this, dbgTV);
-}
-
-void TFKasaOzet::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("KasaOzet"), dbgTV); });
 }
 
 } // namespace talvo

@@ -30,7 +30,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 };
 
 } // namespace talvo

@@ -139,6 +139,7 @@ TFOzelCekSenetEkrani::TFOzelCekSenetEkrani(const PortfoyTuru& tur, QWidget* pare
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, calistir);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgDBTV, &GridView::rowDoubleClicked, this, [this](int r) { dbgDBTVCellDblClick(r); });
+    izgaraDuzeni(dbgDBTV, QString::fromLatin1(m_tur.izgara));
 }
 
 TFOzelCekSenetEkrani::~TFOzelCekSenetEkrani()
@@ -154,14 +155,13 @@ void TFOzelCekSenetEkrani::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
-    Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.izgara), this, dbgDBTV);
+    izgaraDuzenleriniOku();
     BtnYazdirClick();
 }
 
 void TFOzelCekSenetEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.izgara), dbgDBTV); });
     Screens::releaseInstance(QString::fromLatin1(m_tur.sinif), this);
 }
 

@@ -95,6 +95,7 @@ TFOzelFisEkrani::TFOzelFisEkrani(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelFisEkrani::~TFOzelFisEkrani()
@@ -105,15 +106,9 @@ TFOzelFisEkrani::~TFOzelFisEkrani()
 void TFOzelFisEkrani::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     donemVarsayilani(donem, *raporCercevesi(kSinif), TDm::GetSqlDate());
     BtnGosterClick();
-}
-
-void TFOzelFisEkrani::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
 }
 
 void TFOzelFisEkrani::BtnGosterClick()

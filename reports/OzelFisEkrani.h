@@ -38,7 +38,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 };
 
 } // namespace talvo

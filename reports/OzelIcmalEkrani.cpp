@@ -120,6 +120,7 @@ TFOzelIcmalEkrani::TFOzelIcmalEkrani(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnYenile, &QPushButton::clicked, this, [this] { BtnYenileClick(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int satir) { dbgTVCellDblClick(satir); });
     connectGuarded(btn1, &QPushButton::clicked, this, [this] { close(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelIcmalEkrani::~TFOzelIcmalEkrani()
@@ -134,13 +135,11 @@ void TFOzelIcmalEkrani::FormShow()
     Screens::setInstance(kSinif, this);
     Ed_Tarih->setText(fmt::dateToStr(TDm::GetSqlDate()));
     guarded([this] { BtnYenileClick(); });
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
 }
 
 void TFOzelIcmalEkrani::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

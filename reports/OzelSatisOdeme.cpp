@@ -326,6 +326,7 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int r) { dbgTVCellDblClick(r); });
     sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelSatisOdemeEkrani::~TFOzelSatisOdemeEkrani()
@@ -338,7 +339,7 @@ void TFOzelSatisOdemeEkrani::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] { sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, QLatin1String(raporCercevesi(kSinif)->formAdi)); });
     donemVarsayilani(donem, *raporCercevesi(kSinif), TDm::GetSqlDate());
     // the screen opens on today's despatches
@@ -348,7 +349,6 @@ void TFOzelSatisOdemeEkrani::FormShow()
 void TFOzelSatisOdemeEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

@@ -117,6 +117,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     kodSutunlariniBagla(*dbgTV, [this](KodSutunu sutun, const QString& t) { kodAra(sutun, t); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFStokRezerve::~TFStokRezerve()
@@ -132,7 +133,7 @@ void TFStokRezerve::FormShow()
     Screens::setInstance(QStringLiteral("TFStokRezerve"), this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     if (DefaultSipNo <= 0 || !EkleYetki(Dm->glbKullaniciAdi, Tag))
         return;
     sessizEkle(AutoEdit);
@@ -153,13 +154,6 @@ void TFStokRezerve::FormShow()
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     dbgTV->postRow();
-}
-
-void TFStokRezerve::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
 }
 
 // ---- modes, load, save --------------------------------------------------------------------

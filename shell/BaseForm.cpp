@@ -162,13 +162,29 @@ TFBaseForm::TFBaseForm(QWidget* parent) : AdimliDiyalog(parent)
     layout->addWidget(cxGroupBox1);
 }
 
+void AdimliDiyalog::izgaraDuzeni(GridView* izgara, const QString& bolum)
+{
+    m_izgaraDuzenleri.emplace_back(izgara, bolum);
+}
+
+void AdimliDiyalog::izgaraDuzenleriniOku()
+{
+    m_duzenlerOkundu = true;
+    if (Dm)
+        for (const auto& [izgara, bolum] : m_izgaraDuzenleri)
+            guarded([&] { Dm->LoadGrid(QString(), bolum, this, izgara); });
+}
+
 void AdimliDiyalog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!m_shown && !e->spontaneous()) {
         m_shown = true;
         m_gosteriliyor = true;
+        m_duzenlerOkundu = false;
         guarded([this] { FormShow(); });
+        if (!m_duzenlerOkundu)
+            izgaraDuzenleriniOku();
         m_gosteriliyor = false;
     }
 }
@@ -184,6 +200,9 @@ void AdimliDiyalog::done(int r)
     }
     if (m_shown) {
         m_shown = false;
+        if (Dm)
+            for (const auto& [izgara, bolum] : m_izgaraDuzenleri)
+                guarded([&] { Dm->SaveGrid(QString(), bolum, izgara); });
         guarded([this] { FormClose(); });
     }
     QDialog::done(r);

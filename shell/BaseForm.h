@@ -3,12 +3,16 @@
 // translation into the login language, the open-form flag. A program whose forms behave
 // otherwise hands in its own behaviour (the store terminal: the user's theme only).
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace talvo {
 
+class GridView;
 class IniFile;
 
 // What a program's plain forms (and the shared dialogs made on them) do when shown and when
@@ -53,10 +57,18 @@ protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
 
+    // The grid's column order, widths and grouping are the user's, kept under `bolum`: written
+    // before FormClose, read after FormShow unless FormShow read them itself (for steps that
+    // need the user's layout, such as a column chooser).
+    void izgaraDuzeni(GridView* izgara, const QString& bolum);
+    void izgaraDuzenleriniOku();
+
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
+    std::vector<std::pair<QPointer<GridView>, QString>> m_izgaraDuzenleri;
+    bool m_duzenlerOkundu = false;
     bool m_shown = false;
     bool m_gosteriliyor = false;   // inside the show step
 };

@@ -117,6 +117,7 @@ TFEvrakGirisi::TFEvrakGirisi(QWidget* parent) : TFBaseForm(parent), mt(new MemTa
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this] { dbgTVCellClick(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this] { BtnSecileniAcClick(); });
+    izgaraDuzeni(dbgTV, kGrid);
 }
 
 TFEvrakGirisi::~TFEvrakGirisi() = default;
@@ -131,8 +132,6 @@ void TFEvrakGirisi::FormShow()
     TFBaseForm::FormShow();
     lblBaslik->setText(baslik + QLatin1Char('-') + id);
     reload();
-    if (Dm)
-        Dm->LoadGrid(QString(), kGrid, this, dbgTV);
 }
 
 void TFEvrakGirisi::FormClose()
@@ -141,7 +140,6 @@ void TFEvrakGirisi::FormClose()
     if (!Dm)
         return;
     try {
-        Dm->SaveGrid(QString(), kGrid, dbgTV);
     } catch (const Error&) {
         // a layout that cannot be stored is not worth keeping the window open
     }

@@ -129,6 +129,7 @@ TFModelStokDuzeltmeleri::TFModelStokDuzeltmeleri(QWidget* parent) : TFBaseForm(p
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbg, &GridView::rowDoubleClicked, this, [this](int) { pmResim->popup(QCursor::pos()); });
     connectGuarded(resim, &QAction::triggered, this, [this] { ResmiGster1Click(); });
+    izgaraDuzeni(dbg, kBolum);
 }
 
 bool TFModelStokDuzeltmeleri::stok() const
@@ -152,13 +153,6 @@ void TFModelStokDuzeltmeleri::FormShow()
         CbOk[i - 1]->clearEntries();
     }
     ozelKodListeleri(*Dm, CbOk);
-    Dm->LoadGrid(QString(), kBolum, this, dbg);
-}
-
-void TFModelStokDuzeltmeleri::FormClose()
-{
-    TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbg); });
 }
 
 void TFModelStokDuzeltmeleri::rbClick()

@@ -40,7 +40,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     bool stok() const;

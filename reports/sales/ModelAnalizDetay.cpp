@@ -34,6 +34,7 @@ TFModelAnalizEkraniDetay::TFModelAnalizEkraniDetay(QWidget* parent)
     }
     dbgTV->setTable(m_mt.get());
     l->addWidget(dbgTV);
+    izgaraDuzeni(dbgTV, kDuzen);
 }
 
 TFModelAnalizEkraniDetay::~TFModelAnalizEkraniDetay() = default;
@@ -41,14 +42,8 @@ TFModelAnalizEkraniDetay::~TFModelAnalizEkraniDetay() = default;
 void TFModelAnalizEkraniDetay::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(Dm->GridIniYolu(), kDuzen, this, dbgTV);
+    izgaraDuzenleriniOku();
     ModelAnalizService(*Dm).detay(ModelKod, *m_mt);
-}
-
-void TFModelAnalizEkraniDetay::FormClose()
-{
-    TFBaseForm::FormClose();
-    Dm->SaveGrid(Dm->GridIniYolu(), kDuzen, dbgTV);
 }
 
 } // namespace talvo

@@ -21,7 +21,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt;

@@ -387,6 +387,7 @@ TFOzelPerakendeEkrani::TFOzelPerakendeEkrani(QWidget* parent) : TFBaseRaporDialo
     connectGuarded(cb_DokumPB, &QComboBox::activated, this, [this] { cb_DokumPBPropertiesCloseUp(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton2, cxButton3, *uye);
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFOzelPerakendeEkrani::~TFOzelPerakendeEkrani()
@@ -402,7 +403,7 @@ void TFOzelPerakendeEkrani::FormShow()
     Screens::setInstance(kSinif, this);
     const RaporCercevesi& uye = *raporCercevesi(kSinif);
     sutunSeciciTohumla(dbgTV, cbGorunen, cbGorunmeyen, QLatin1String(uye.formAdi), QLatin1String(uye.seciciHatasi));
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     donemVarsayilani(donem, uye, TDm::GetSqlDate());
     BtnYazdirClick();
 }
@@ -410,7 +411,6 @@ void TFOzelPerakendeEkrani::FormShow()
 void TFOzelPerakendeEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

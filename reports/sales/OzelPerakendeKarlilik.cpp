@@ -305,6 +305,7 @@ TFOzelPerakendeKarlilikEkrani::TFOzelPerakendeKarlilikEkrani(QWidget* parent) : 
     connectGuarded(chb_secenek, &QComboBox::currentIndexChanged, this, [this] { chb_secenekClick(); });
     sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton2, cxButton3, *uye);
     chb_secenekClick();
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFOzelPerakendeKarlilikEkrani::~TFOzelPerakendeKarlilikEkrani()
@@ -326,7 +327,7 @@ void TFOzelPerakendeKarlilikEkrani::FormShow()
     chb_secenekClick();
     const RaporCercevesi& uye = *raporCercevesi(kSinif);
     sutunSeciciTohumla(dbgTV, cbGorunen, cbGorunmeyen, QLatin1String(uye.formAdi), QLatin1String(uye.seciciHatasi));
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cb_Tarih->setChecked(true);
     EdtTarih1->setText(fmt::dateToStr(TDm::GetSqlDate()));
     EdtTarih2->setText(fmt::dateToStr(TDm::GetSqlDate()));
@@ -336,7 +337,6 @@ void TFOzelPerakendeKarlilikEkrani::FormShow()
 void TFOzelPerakendeKarlilikEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

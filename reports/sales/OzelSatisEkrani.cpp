@@ -314,6 +314,7 @@ TFOzelSatisEkrani::TFOzelSatisEkrani(QWidget* parent) : TFBaseRaporDialog(parent
     connectGuarded(ModelAnalizEkran1, &QAction::triggered, this, [this] { ModelAnalizEkran1Click(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int r) { dbgTVCellDblClick(r); });
     analizSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFOzelSatisEkrani::~TFOzelSatisEkrani()
@@ -327,7 +328,7 @@ void TFOzelSatisEkrani::FormShow()
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
     const RaporCercevesi& uye = *raporCercevesi(kSinif);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cb_DokumPB->setCurrentIndex(dokumPbOku(kBolum, 0, int(kDokumPB.size())));
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, uye, kOzelSatisParaSutunlari,
                        {QStringLiteral("dbgTVSecili")});
@@ -338,7 +339,6 @@ void TFOzelSatisEkrani::FormShow()
 void TFOzelSatisEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     dokumPbYaz(kBolum, cb_DokumPB->currentIndex());
     Screens::releaseInstance(kSinif, this);
 }

@@ -296,6 +296,7 @@ TFSatisAnaliz::TFSatisAnaliz(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     // the pick fills the filters only: the user runs the analysis
     connectGuarded(chbMagazaKod, &CheckCombo::closedUp, this, [this] { magazaSecildi(this, "chbTarih"); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFSatisAnaliz::~TFSatisAnaliz()
@@ -311,7 +312,7 @@ void TFSatisAnaliz::FormShow()
     chbMagazaKod->clearEntries();
     for (const auto& [kod, unvan] : GunSonuService(*Dm).magazalar())
         chbMagazaKod->addEntry(kod, unvan);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cb_DokumPB->setCurrentIndex(dokumPbOku(kBolum, 0, int(kDortParaBirimi.size())));
     chbTarih->setChecked(true);
     chbTarihClick();
@@ -324,7 +325,6 @@ void TFSatisAnaliz::FormShow()
 void TFSatisAnaliz::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     guarded([this] { dokumPbYaz(kBolum, cb_DokumPB->currentIndex()); });
     Screens::releaseInstance(kSinif, this);
 }

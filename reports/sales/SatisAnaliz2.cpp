@@ -225,6 +225,7 @@ TFSatisAnaliz2::TFSatisAnaliz2(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this] { dbgTVCellDblClick(); });
     connectGuarded(Mt2, &QAction::triggered, this, [this] { Mt2Click(); });
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFSatisAnaliz2::~TFSatisAnaliz2()
@@ -238,14 +239,13 @@ void TFSatisAnaliz2::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     SatisAnaliz2Service(*Dm).listele(TDm::GetSqlDate(), mt);
 }
 
 void TFSatisAnaliz2::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

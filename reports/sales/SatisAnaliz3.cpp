@@ -268,6 +268,7 @@ TFSatisAnaliz3::TFSatisAnaliz3(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(ResmiGster1, &QAction::triggered, this, [this] { ResmiGster1Click(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this] { pmResim->popup(QCursor::pos()); });
     analizSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *raporCercevesi(kSinif));
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFSatisAnaliz3::~TFSatisAnaliz3()
@@ -280,7 +281,7 @@ void TFSatisAnaliz3::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cinsKutusunuDoldur(cbCins);
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, *raporCercevesi(kSinif));
     EdtTarih1->setText(fmt::dateToStr(TDm::GetSqlDate()));
@@ -290,7 +291,6 @@ void TFSatisAnaliz3::FormShow()
 void TFSatisAnaliz3::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

@@ -203,6 +203,7 @@ TFSatisAnaliz4::TFSatisAnaliz4(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     analizSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *raporCercevesi(kSinif));
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFSatisAnaliz4::~TFSatisAnaliz4()
@@ -215,7 +216,7 @@ void TFSatisAnaliz4::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     cinsKutusunuDoldur(cbCins);
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, *raporCercevesi(kSinif));
 }
@@ -223,7 +224,6 @@ void TFSatisAnaliz4::FormShow()
 void TFSatisAnaliz4::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

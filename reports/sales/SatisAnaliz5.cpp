@@ -235,6 +235,7 @@ TFSatisAnaliz5::TFSatisAnaliz5(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(Grafik1, &QAction::triggered, this, [this] { Grafik1Click(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this] { pm->popup(QCursor::pos()); });
     analizSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFSatisAnaliz5::~TFSatisAnaliz5()
@@ -248,7 +249,7 @@ void TFSatisAnaliz5::FormShow()
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
     const RaporCercevesi& uye = *raporCercevesi(kSinif);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    izgaraDuzenleriniOku();
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, uye);
     donemVarsayilani(donem, uye, TDm::GetSqlDate());
 }
@@ -256,7 +257,6 @@ void TFSatisAnaliz5::FormShow()
 void TFSatisAnaliz5::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     Screens::releaseInstance(kSinif, this);
 }
 

@@ -158,6 +158,7 @@ TFOzelStokDegerEkrani::TFOzelStokDegerEkrani(QWidget* parent) : TFBaseRaporDialo
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+    izgaraDuzeni(dbgTV, kIzgara);
 }
 
 TFOzelStokDegerEkrani::~TFOzelStokDegerEkrani()
@@ -169,16 +170,10 @@ TFOzelStokDegerEkrani::~TFOzelStokDegerEkrani()
 void TFOzelStokDegerEkrani::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    izgaraDuzenleriniOku();
     sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, kForm);
     ozellikListeleriniDoldur(*Dm, CbOk, nullptr, nullptr, nullptr);
     chbOk1Click();
-}
-
-void TFOzelStokDegerEkrani::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
 }
 
 void TFOzelStokDegerEkrani::chbOk1Click()

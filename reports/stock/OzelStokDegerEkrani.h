@@ -46,7 +46,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 };
 
 // The sheet: "Stok Değer" in I1, the twelve headers in row 3, rows from row 4, one empty row,

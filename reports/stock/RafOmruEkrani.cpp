@@ -139,6 +139,7 @@ TFRafOmruEkrani::TFRafOmruEkrani(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) { dbgTVCellDblClick(); });
     chb_DepoKodClick();
+    izgaraDuzeni(dbgTV, kBolum);
 }
 
 TFRafOmruEkrani::~TFRafOmruEkrani()
@@ -151,7 +152,7 @@ void TFRafOmruEkrani::FormShow()
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
     if (gorunurlukHazirla() && Dm) {
-        Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+        izgaraDuzenleriniOku();
         m_duzenYuklendi = true;
     }
 }
@@ -160,7 +161,6 @@ void TFRafOmruEkrani::FormClose()
 {
     // a layout never loaded is not written over the stored one
     if (m_duzenYuklendi)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
     TFBaseRaporDialog::FormClose();
 }
 

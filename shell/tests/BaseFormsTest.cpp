@@ -1,5 +1,6 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestDb.h"
@@ -294,6 +295,69 @@ TEST_F(BaseFormsTest, WindowPlaceIsRememberedPerUserAndForm)
     f.setObjectName(QStringLiteral("FYer"));
     f.show();
     EXPECT_TRUE(f.isVisible());
+    f.close();
+}
+
+namespace {
+
+// A list form whose grid layout the base keeps; `kendisiOkur` reads it inside its show step.
+class IzgaraliForm : public TFBaseForm {
+public:
+    explicit IzgaraliForm(bool kendisiOkur) : m_kendisiOkur(kendisiOkur)
+    {
+        grid = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
+        for (const char* n : {"A", "B"})
+            grid->addColumn(QStringLiteral("dbgTV") + QLatin1String(n), QLatin1String(n), QLatin1String(n), 100);
+        izgaraDuzeni(grid, QStringLiteral("IzgaraliForm"));
+    }
+    QStringList sira() const
+    {
+        QStringList out;
+        for (GridColumn* c : grid->columns())
+            out << c->fieldName();
+        return out;
+    }
+    GridView* grid;
+    QStringList gosterilirkenSira;
+
+protected:
+    void FormShow() override
+    {
+        TFBaseForm::FormShow();
+        if (m_kendisiOkur)
+            izgaraDuzenleriniOku();
+        gosterilirkenSira = sira();
+    }
+
+private:
+    bool m_kendisiOkur;
+};
+
+} // namespace
+
+TEST_F(BaseFormsTest, AGridsLayoutIsKeptFromCloseToTheNextShow)
+{
+    QFile::remove(dm->GridIniYolu());
+    {
+        IzgaraliForm f(false);
+        f.show();
+        EXPECT_EQ(f.gosterilirkenSira, (QStringList{"A", "B"}));
+        f.grid->moveColumn(f.grid->columns().at(1), 0);
+        f.grid->columns().at(0)->setWidth(140);
+        f.close();
+    }
+    {
+        IzgaraliForm f(false);
+        f.show();
+        EXPECT_EQ(f.gosterilirkenSira, (QStringList{"A", "B"})) << "read after the show step";
+        EXPECT_EQ(f.sira(), (QStringList{"B", "A"}));
+        EXPECT_EQ(f.grid->columns().at(0)->width(), 140);
+        f.close();
+    }
+    IzgaraliForm f(true);
+    f.show();
+    EXPECT_EQ(f.gosterilirkenSira, (QStringList{"B", "A"})) << "a show step that reads the layout sees it";
+    EXPECT_EQ(f.sira(), (QStringList{"B", "A"}));
     f.close();
 }
 

@@ -105,20 +105,15 @@ TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     connectGuarded(cbOnaylananlar, &QCheckBox::toggled, this, [this](bool) { Listele(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("NakilOnay"));
 }
 
 TFNakilOnay::~TFNakilOnay() = default;
 
-void TFNakilOnay::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("NakilOnay"), dbgTV); });
-}
-
 void TFNakilOnay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("NakilOnay"), this, dbgTV);
+    izgaraDuzenleriniOku();
     const QString bugun = TDm::GetSqlDate().toString(kBicim);
     DTarih1->setText(bugun);
     DTarih2->setText(bugun);

@@ -38,20 +38,15 @@ TFNakilOnayDetay::TFNakilOnayDetay(QWidget* parent) : TFBaseRaporDialog(parent),
     lay->addWidget(dbgTV);
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { accept(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
+    izgaraDuzeni(dbgTV, QStringLiteral("NakilOnayDetay"));
 }
 
 TFNakilOnayDetay::~TFNakilOnayDetay() = default;
 
-void TFNakilOnayDetay::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("NakilOnayDetay"), dbgTV); });
-}
-
 void TFNakilOnayDetay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("NakilOnayDetay"), this, dbgTV);
+    izgaraDuzenleriniOku();
     guarded([this] {
         mt->clear();
         for (const NakilOnayDetay& d : NakilOnayService(*Dm).satirlar(Tip, HareketNo))

@@ -173,6 +173,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     connectGuarded(DepoMevcudundan1, &QAction::triggered, this, [this] { DepoMevcudundan1Click(); });
+    izgaraDuzeni(dbgTV, QString::fromLatin1(m_tur.bolum));
 }
 
 TFrmStokBelgesi::~TFrmStokBelgesi()
@@ -234,15 +235,8 @@ void TFrmStokBelgesi::FormShow()
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.bolum), this, dbgTV);
+    izgaraDuzenleriniOku();
     tekDepo();
-}
-
-void TFrmStokBelgesi::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV); });
 }
 
 QString TFrmStokBelgesi::cariAramaKosulu() const

@@ -102,7 +102,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     // The member's hooks (none by default).
     virtual StokBelgeKancasi* kanca() { return nullptr; }
     // After a document's lines went into `mt` (inside its update, AutoEdit raised).
