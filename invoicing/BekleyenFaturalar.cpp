@@ -79,6 +79,7 @@ TFBekleyenFaturalar::TFBekleyenFaturalar(QWidget* parent) : TFBaseForm(parent)
         BekleyenFaturalarService::alanlar(t);
         GridView* g = new GridView(*sekme[i], QString::fromLatin1(izgaralar[i]));
         *izgara[i] = g;
+        izgaraDuzeni(g, kIzgaralar[i]);
         const QString onek = QString::fromLatin1(izgaralar[i]);
         const struct {
             const char* alan;
@@ -142,18 +143,8 @@ MemTable& TFBekleyenFaturalar::tablo(int sekme)
 void TFBekleyenFaturalar::FormShow()
 {
     TFBaseForm::FormShow();
-    for (int i = 0; i < 3; ++i)
-        Dm->LoadGrid(QString(), kIzgaralar[i], this, izgara(i));
+    izgaraDuzenleriniOku();
     sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, formAdi());
-}
-
-void TFBekleyenFaturalar::FormClose()
-{
-    guarded([this] {
-        for (int i = 0; i < 3; ++i)
-            Dm->SaveGrid(QString(), kIzgaralar[i], izgara(i));
-    });
-    TFBaseForm::FormClose();
 }
 
 void TFBekleyenFaturalar::BtnYazdirClick()

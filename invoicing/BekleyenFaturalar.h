@@ -43,7 +43,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void faturaAc(int sekme, bool satirGerekli);

@@ -169,6 +169,10 @@ TFModelKart::TFModelKart(QWidget* parent)
         if (glbDurum == Gozat)
             pmYazdir->popup(QCursor::pos());
     });
+    for (auto [izgara, bolum] : {std::pair{dbgTVIstasyon, "ModelKartIst"}, {dbgHamMaddeDBTV, "ModelKartHm"},
+                                 {dbgYardimciDBTV, "ModelKartYm"}, {dbgAmbalajDBTV, "ModelKartAm"},
+                                 {dbgGenelGiderDBTV, "ModelKartGg"}})
+        izgaraDuzeni(izgara, QLatin1String(bolum));
 }
 
 TFModelKart::~TFModelKart() = default;
@@ -294,25 +298,11 @@ void TFModelKart::FormShow()
     maliyet->KurSatisEur = Dm->KurSatisEur;
     if (!DefaultKartNo.isEmpty())
         KayitOku(DefaultKartNo);
-    const QString ini = Dm->GridIniYolu();
-    Dm->LoadGrid(ini, QStringLiteral("ModelKartIst"), this, dbgTVIstasyon);
-    Dm->LoadGrid(ini, QStringLiteral("ModelKartHm"), this, dbgHamMaddeDBTV);
-    Dm->LoadGrid(ini, QStringLiteral("ModelKartYm"), this, dbgYardimciDBTV);
-    Dm->LoadGrid(ini, QStringLiteral("ModelKartAm"), this, dbgAmbalajDBTV);
-    Dm->LoadGrid(ini, QStringLiteral("ModelKartGg"), this, dbgGenelGiderDBTV);
 }
 
 void TFModelKart::FormClose()
 {
     TFBaseHareket::FormClose();
-    const QString ini = Dm->GridIniYolu();
-    guarded([&] {
-        Dm->SaveGrid(ini, QStringLiteral("ModelKartIst"), dbgTVIstasyon);
-        Dm->SaveGrid(ini, QStringLiteral("ModelKartHm"), dbgHamMaddeDBTV);
-        Dm->SaveGrid(ini, QStringLiteral("ModelKartYm"), dbgYardimciDBTV);
-        Dm->SaveGrid(ini, QStringLiteral("ModelKartAm"), dbgAmbalajDBTV);
-        Dm->SaveGrid(ini, QStringLiteral("ModelKartGg"), dbgGenelGiderDBTV);
-    });
     // other screens see new and changed cards
     Dm->FillModelKodList();
     Dm->FillStokKodList();

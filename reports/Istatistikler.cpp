@@ -95,6 +95,8 @@ TFIstatistikler::TFIstatistikler(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(cbSecenek, &QComboBox::activated, this, [this] { cbSecenekPropertiesCloseUp(); });
     for (GridView* g : {dbgTVSatis, dbgTVSatilmayan, dbgTVHizliSatilan, dbgTVYavasSatilan})
         connectGuarded(g, &GridView::rowDoubleClicked, this, [this, g] { modelAnaliziAc(g); });
+    for (const auto& [g, bolum] : izgaralar())
+        izgaraDuzeni(g, bolum);
     resize(1000, 640);
 }
 
@@ -151,17 +153,6 @@ void TFIstatistikler::FormShow()
     if (!Dm)
         return;
     cbSecenekPropertiesCloseUp();
-    for (const auto& [g, bolum] : izgaralar())
-        Dm->LoadGrid(QString(), bolum, this, g);
-}
-
-void TFIstatistikler::FormClose()
-{
-    TFBaseForm::FormClose();
-    if (!Dm)
-        return;
-    for (const auto& [g, bolum] : izgaralar())
-        guarded([&] { Dm->SaveGrid(QString(), bolum, g); });
 }
 
 void TFIstatistikler::cbSecenekPropertiesCloseUp()

@@ -33,7 +33,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 public:

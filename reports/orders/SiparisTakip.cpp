@@ -173,6 +173,7 @@ TFSiparisTakip::TFSiparisTakip(const TakipTuru& t, QWidget* parent) : TFBaseForm
         }
         sl->addWidget(g);
         sekmeler->addTab(sayfa, QString::fromUtf8(s.baslik));
+        izgaraDuzeni(g, QLatin1String(t.izgaraBolumu) + QString::number(izgaralar.size() + 1));
         izgaralar << g;
         listeler << mt;
         QMenu* m = nullptr;
@@ -229,8 +230,7 @@ void TFSiparisTakip::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(QLatin1String(tur.sinif), this);
-    for (int i = 0; i < izgaralar.size(); ++i)
-        Dm->LoadGrid(QString(), QLatin1String(tur.izgaraBolumu) + QString::number(i + 1), this, izgaralar[i]);
+    izgaraDuzenleriniOku();
     if (cbGorunen)
         guarded([this] {
             sutunSeciciDoldur(izgaralar, cbGorunen, cbGorunmeyen, QLatin1String(raporCercevesi(QLatin1String(tur.sinif))->formAdi));
@@ -255,10 +255,6 @@ void TFSiparisTakip::FormShow()
 void TFSiparisTakip::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] {
-        for (int i = 0; i < izgaralar.size(); ++i)
-            Dm->SaveGrid(QString(), QLatin1String(tur.izgaraBolumu) + QString::number(i + 1), izgaralar[i]);
-    });
     Screens::releaseInstance(QLatin1String(tur.sinif), this);
 }
 

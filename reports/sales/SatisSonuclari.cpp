@@ -367,6 +367,7 @@ TFSatisSonuclari::TFSatisSonuclari(QWidget* parent) : TFBaseForm(parent)
         kl->addWidget(g);
         (i < 3 ? ustBant : altBant)->addWidget(kutu);
         *izgaralar[i] = g;
+        izgaraDuzeni(g, QLatin1String(z.bolum));
     }
     lay->addWidget(kanallar, 1);
     lay->addLayout(altBant, 1);
@@ -394,18 +395,13 @@ void TFSatisSonuclari::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    GridView* izgaralar[] = {dbgTVKitalar, dbgTVUlkeler, dbgTVIller, dbgTVCariler, dbgTVModeller, dbgTVMt};
-    for (int i = 0; i < 6; ++i)
-        Dm->LoadGrid(QString(), QLatin1String(kIzgaralar[i].bolum), this, izgaralar[i]);
+    izgaraDuzenleriniOku();
     BtnGirisClick();
 }
 
 void TFSatisSonuclari::FormClose()
 {
     TFBaseForm::FormClose();
-    GridView* izgaralar[] = {dbgTVKitalar, dbgTVUlkeler, dbgTVIller, dbgTVCariler, dbgTVModeller, dbgTVMt};
-    for (int i = 0; i < 6; ++i)
-        guarded([&] { Dm->SaveGrid(QString(), QLatin1String(kIzgaralar[i].bolum), izgaralar[i]); });
     Screens::releaseInstance(kSinif, this);
 }
 
