@@ -55,7 +55,7 @@ bool TFBordroForm::bosMaske(const QString& text)
 }
 
 TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFBaseHareket(parent), mt(new MemTable(this)), m_tur(tur)
 {
     setObjectName(s(tur.sinif).mid(1));
     setWindowTitle(s(tur.baslik));
@@ -149,8 +149,6 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
         kalanEtiketleri << l << v;
     }
     root->addWidget(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("BelgeNo"));
     mt->addField(QStringLiteral("KarneNo"));

@@ -130,7 +130,6 @@ private:
     QLineEdit* baslikAlaniKur(const BaslikAlani& a, QGridLayout* g, int satir);
 
     const BordroTuru& m_tur;
-    std::unique_ptr<MemTable> m_mt;
     QString m_okunanNo;   // the number last shown, which leaving the field does not read again
     QList<BordroSatiri> m_okunanSatirlar;   // as loaded: what a change keeps of rows the grid does not show
     QHash<QString, QLineEdit*> m_alanlar, m_unvanlar;

@@ -12,8 +12,7 @@
 namespace talvo {
 
 TFCekSecim::TFCekSecim(BordroService& servis, CekFiltre filtre, std::function<bool(const QString&)> al, QWidget* parent)
-    : TFBaseRaporDialog(parent), m_servis(servis), m_filtre(std::move(filtre)), m_al(std::move(al)),
-      m_mt(std::make_unique<MemTable>())
+    : TFBaseRaporDialog(parent), mt(new MemTable(this)), m_servis(servis), m_filtre(std::move(filtre)), m_al(std::move(al))
 {
     const BordroAraci& arac = servis.arac();
     const QString no = QLatin1String(arac.noAlan);
@@ -22,7 +21,6 @@ TFCekSecim::TFCekSecim(BordroService& servis, CekFiltre filtre, std::function<bo
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
     BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Sira"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     for (const QString& a : {QStringLiteral("BelgeNo"), no, QStringLiteral("BK"), QStringLiteral("BankaUnvan"),

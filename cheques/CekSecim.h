@@ -31,7 +31,6 @@ private:
     BordroService& m_servis;
     CekFiltre m_filtre;
     std::function<bool(const QString&)> m_al;
-    std::unique_ptr<MemTable> m_mt;
     bool m_okundu = false;
 };
 

@@ -40,7 +40,7 @@ QString saatMetni()
 
 } // namespace
 
-TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FDovizCevirim"));
     setWindowTitle(QStringLiteral("DOVIZ CEVIRIM"));
@@ -111,8 +111,6 @@ TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(st
     etiket(QStringLiteral("(HEDEF/KAYNAK)"), 6, 2);
     g->addWidget(BtnIslemKuru, 6, 5);
     root->addWidget(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("ParaBirimi"));
     mt->addField(QStringLiteral("Kur"), QMetaType(QMetaType::Double), QStringLiteral("###,###.0000"));
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));

@@ -73,8 +73,6 @@ private:
     void goster(qint64 no);
     double tutar(const QLineEdit* e, double tutulan) const;
     QDate tarihOku(const QLineEdit* e) const;
-
-    std::unique_ptr<MemTable> m_mt;
     qint64 m_yukluNo = 0;
     double m_hedefTutar = 0;   // the target as computed, unrounded; the edit shows it at two decimals
 };

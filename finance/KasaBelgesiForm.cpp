@@ -34,7 +34,7 @@
 namespace talvo {
 
 TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFBaseHareket(parent), mt(new MemTable(this)), m_tur(tur)
 {
     uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
@@ -96,8 +96,6 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
             g->addWidget(bakiyeEtiketleri.at(i), 3, i);
     }
     root->addWidget(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("HesapNo"));
     mt->addField(QStringLiteral("HesapUnvan"));

@@ -103,7 +103,6 @@ private:
     QString formsIni() const;
 
     const KasaTuru& m_tur;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 // Registers TFrmKasaTahsil, TFrmKasaTediye, TFrmBankaEftTahsil and TFrmBankaTediye.

@@ -32,7 +32,7 @@ const QString kSinif = QStringLiteral("TFrmKkCekim");
 const QString kGrid = QStringLiteral("KKTaksit");
 } // namespace
 
-TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmKkCekim"));
     setWindowTitle(QStringLiteral("KK CEKIM"));
@@ -101,8 +101,6 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     for (int i = 0; i < bakiyeEtiketleri.size(); ++i)
         g->addWidget(bakiyeEtiketleri.at(i), satir + i / 4, i % 4);
     root->addWidget(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("TaksitNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
     mt->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));

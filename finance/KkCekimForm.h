@@ -76,7 +76,6 @@ private:
              const std::function<void()>& sonra);
     void modaGore();   // the buttons only add mode may use
     void bosalt();
-    std::unique_ptr<MemTable> m_mt;
 };
 
 void registerKkCekimScreens();

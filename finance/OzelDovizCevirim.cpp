@@ -27,7 +27,7 @@ const QString kBolum = QStringLiteral("OzelDevizCevirim");   // the layout secti
 
 } // namespace
 
-TFOzelDovizCevirim::TFOzelDovizCevirim(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFOzelDovizCevirim::TFOzelDovizCevirim(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FOzelDovizCevirim"));
     setWindowTitle(QStringLiteral("Özel Döviz Çevirim"));
@@ -64,8 +64,6 @@ TFOzelDovizCevirim::TFOzelDovizCevirim(QWidget* parent) : TFBaseRaporDialog(pare
     g->addWidget(rb_ay, 2, 0);
     g->addWidget(BtnGoster, 0, 3, 3, 1);
     root->addWidget(filtre);
-
-    mt = m_mt.get();
     DovizCevirimService::listeAlanlari(*mt);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     for (const QString& alan : mt->fieldNames()) {

@@ -80,11 +80,10 @@ QString saatMetni()
 
 } // namespace
 
-TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmSSSFatura"));
     setWindowTitle(QStringLiteral("STOK FATURA"));
-    mt = m_mt.get();
     if (Dm) {
         IslemKurUsd = Dm->KurSatisUsd;
         IslemKurEur = Dm->KurSatisEur;

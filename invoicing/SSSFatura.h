@@ -129,7 +129,6 @@ private:
 
     const FaturaTuru* m_tur = nullptr;
     std::unique_ptr<SSSFaturaService> m_servis;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -77,7 +77,7 @@ static void sutunlariKur(GridView* g, bool miktarli)
 }
 
 TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFBaseHareket(parent), mt(new MemTable(this)), m_tur(tur)
 {
     uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
@@ -128,8 +128,6 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     if (BtnYeniFis)
         g->addWidget(BtnYeniFis, 2, 6);
     root->addWidget(ust);
-
-    mt = m_mt.get();
     const QMetaType sayiTuru(QMetaType::Double);
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("HesapNo"));

@@ -110,7 +110,6 @@ private:
     void hucreArama(const QString& alan, const QString& sql, const QString& sonuc, const std::optional<QString>& filtre);
     void varsayilanHesap();
     bool yazanBizMi();
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

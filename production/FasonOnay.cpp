@@ -60,7 +60,7 @@ void FasonOnayService::onayla(const QList<qint64>& hareketler)
     });
 }
 
-TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FFasonOnay"));
     setWindowTitle(QStringLiteral("Fasoncu Onay"));
@@ -93,8 +93,6 @@ TFFasonOnay::TFFasonOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
     g->addWidget(rb_ay, 2, 0);
     g->addWidget(BtnGoster, 0, 3);
     g->addWidget(BtnKaydet, 1, 3);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     mt->addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
     mt->addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));

@@ -41,9 +41,6 @@ public:
 
 protected:
     void FormShow() override;
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

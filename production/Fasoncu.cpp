@@ -29,7 +29,7 @@
 
 namespace talvo {
 
-TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmFasoncu"));
     setWindowTitle(QStringLiteral("FASONCU KART"));
@@ -89,8 +89,6 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     cxButton2 = adliButon(cxGroupBox2, "cxButton2", QStringLiteral("Bağlı Olduğu Numune İst."));
     g->addWidget(cxButton1, 5, 3);
     g->addWidget(cxButton2, 6, 3);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Veri"));
     mt->addField(QStringLiteral("Unvan"));
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));

@@ -63,7 +63,6 @@ private:
     FasoncuService servis() const;
     FasoncuKart kart() const;
     void resimGoster();
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -82,7 +82,7 @@ QString FasoncuMaliyetService::toplamlar(const MemTable& mt)
     return l.join(QStringLiteral("  "));
 }
 
-TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent), m_mt(std::make_unique<MemTable>())
+TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmFasoncuMaliyet"));
     setWindowTitle(QStringLiteral("FASONCU MALIYET"));
@@ -115,7 +115,6 @@ TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent)
         *r.alan = fi.secici(QStringLiteral("Edt") + ad, QLatin1String(r.sql), QLatin1String(r.sonuc),
                             QLatin1String(r.genislik));
     }
-    mt = m_mt.get();
     for (const QString& f : FasoncuMaliyetService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
     for (QCheckBox* c : std::as_const(fi.kutular))

@@ -46,9 +46,6 @@ public:
     void BtnYazdirClick();
     static QString yerlesikSablon();
     static inline std::function<void(QDialog&)> onizlemeGoster;
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -21,12 +21,11 @@ std::function<void(TFGorevTanimla&)>& TFGorevTanimla::gosterici()
     return f;
 }
 
-TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FGorevTanimla"));
     setWindowTitle(QStringLiteral("Görev Tanımla"));
     auto* root = new QVBoxLayout(cxGroupBox1);
-    mt = m_mt.get();
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     for (const char* f : {"Unsur", "Istasyon", "Kullanici"})
         mt->addField(QLatin1String(f));

@@ -44,7 +44,6 @@ private:
     void kayitlilariBirlestir();
     void unsurDegisti(int row);
     bool m_dolduruluyor = false;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -27,7 +27,7 @@ constexpr D kDonemler[] = {D::Dun, D::Bugun, D::Gecen, D::Bu};
 constexpr O kOlculer[] = {O::Ue, O::Kesilen, O::Giren, O::Satis};
 } // namespace
 
-TFGunlukBakim::TFGunlukBakim(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFGunlukBakim::TFGunlukBakim(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FGunlukBakim"));
     setWindowTitle(QStringLiteral("Günlük Bakım"));
@@ -60,8 +60,6 @@ TFGunlukBakim::TFGunlukBakim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
         kutular->addWidget(kutu);
     }
     root->addLayout(kutular);
-
-    mt = m_mt.get();
     GunlukBakimService::alanlar(*mt);
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     const QList<QPair<const char*, const char*>> kolonlar{{"ModelKod", "ModelKod"}, {"StokKod", "StokKod"},

@@ -33,7 +33,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    std::unique_ptr<MemTable> m_mt;
     QHash<QObject*, QPair<GunlukBakimService::Donem, GunlukBakimService::Olcu>> m_paneller;
 };
 

@@ -18,7 +18,7 @@
 
 namespace talvo {
 
-TFIstasyonSarf::TFIstasyonSarf(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFIstasyonSarf::TFIstasyonSarf(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FIstasyonSarf"));
     setWindowTitle(QStringLiteral("İstasyon Sarf"));
@@ -35,7 +35,6 @@ TFIstasyonSarf::TFIstasyonSarf(QWidget* parent) : TFBaseRaporDialog(parent), m_m
     ust->addWidget(BtnSarfStokKodAra);
     ust->addStretch(1);
     root->addLayout(ust);
-    mt = m_mt.get();
     for (const char* f : {"StokKod", "Istasyon", "SarfModelKod", "SarfStokKod", "StokUnvan"})
         mt->addField(QLatin1String(f));
     mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00000"));

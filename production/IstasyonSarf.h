@@ -37,7 +37,6 @@ private:
     bool sarfStokKodDogrula(int row);
     int satirEkle(const struct IstasyonSarfSatiri& s);
     bool m_dolduruluyor = false;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

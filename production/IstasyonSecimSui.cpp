@@ -34,7 +34,7 @@ bool tipMi(const QString& tip, const char* kod)
 } // namespace
 
 TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
-    : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>()), m_servis(std::make_unique<IstasyonSecimService>(*Dm))
+    : TFBaseRaporDialog(parent), mt(new MemTable(this)), m_servis(std::make_unique<IstasyonSecimService>(*Dm))
 {
     setObjectName(QStringLiteral("FIstasyonSecimSui"));
     setWindowTitle(QStringLiteral("İstasyon Seçim"));
@@ -43,8 +43,6 @@ TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
     BtnDuzenle->hide();
     auto* root = new QVBoxLayout(cxGroupBox2);
     root->addLayout(stokAramaSatiri(cxGroupBox2, cbTip, EdDeger));
-
-    mt = m_mt.get();
     struct Alan {
         const char* ad;
         QMetaType::Type tip;

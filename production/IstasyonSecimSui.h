@@ -41,7 +41,6 @@ protected:
     void FormClose() override;
 
 private:
-    std::unique_ptr<MemTable> m_mt;
     std::unique_ptr<IstasyonSecimService> m_servis;
 };
 

@@ -32,7 +32,7 @@ const QString kSinif = QStringLiteral("TFIstasyonTakip");
 
 } // namespace
 
-TFIstasyonTakip::TFIstasyonTakip(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFIstasyonTakip::TFIstasyonTakip(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FIstasyonTakip"));
     setWindowTitle(QStringLiteral("İstasyon Takip"));
@@ -52,7 +52,6 @@ TFIstasyonTakip::TFIstasyonTakip(QWidget* parent) : TFBaseRaporDialog(parent), m
     Filtre->izgara->addWidget(new QLabel(QStringLiteral("Sıralama"), Filtre), satir, 0);
     Filtre->izgara->addWidget(cbSiralama1, satir, 1);
     root->addStretch(1);
-    mt = m_mt.get();
     for (const QString& f : IstasyonTakipService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
     for (QPushButton* b : {BtnYazdir, BtnExcel})

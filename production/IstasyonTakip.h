@@ -33,9 +33,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -55,7 +55,7 @@ bool hesapAlani(const QString& ad)
 
 } // namespace
 
-TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FKesim"));
     setWindowTitle(QStringLiteral("KESIM FORMU"));
@@ -136,8 +136,6 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     ust->addWidget(BtnKumasci);
     ust->addStretch(1);
     root->addLayout(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("Kumasci"));
     mt->addField(QStringLiteral("Renk"));

@@ -68,7 +68,6 @@ private:
     void agirliklariGoster();
     void yukle(qint64 no);
     bool onizle(const QString& sablon, qint64 no);
-    std::unique_ptr<MemTable> m_mt;
     bool m_hesapta = false;
 };
 

@@ -13,14 +13,13 @@
 namespace talvo {
 
 TFKesimTakipFormuSecim::TFKesimTakipFormuSecim(QWidget* parent)
-    : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+    : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FKesimTakipFormuSecim"));
     setWindowTitle(QStringLiteral("Kesim Takip Formu Seçim"));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnCikis->setText(QStringLiteral("Çıkış"));
     BtnDuzenle->hide();
-    mt = m_mt.get();
     mt->addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
     mt->addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
     mt->addField(QStringLiteral("ModelKod"));

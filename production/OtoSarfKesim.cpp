@@ -15,7 +15,7 @@
 
 namespace talvo {
 
-TFOtoSarfKesim::TFOtoSarfKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFOtoSarfKesim::TFOtoSarfKesim(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FOtoSarfKesim"));
     setWindowTitle(QStringLiteral("Oto Sarf Kesim"));
@@ -32,8 +32,6 @@ TFOtoSarfKesim::TFOtoSarfKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     ust->addWidget(rbOlan);
     ust->addWidget(BtnGetir);
     ust->addStretch(1);
-
-    mt = m_mt.get();
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     const QList<std::array<const char*, 3>> kolonlar{
         {"dbgTVHareketNo", "HareketNo", "HareketNo"}, {"dbgTVTarih", "Tarih", "Tarih"},

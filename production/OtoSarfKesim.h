@@ -21,9 +21,6 @@ public:
     MemTable* mt = nullptr;
 
     void BtnGetirClick();
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -136,7 +136,7 @@ int UretimDuzeltmeService::guncelle(const MemTable& mt)
     return yazilan;
 }
 
-TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FUretimDuzeltme"));
     setWindowTitle(QStringLiteral("Üretim Hareket Düzeltme"));
@@ -151,7 +151,6 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(s
     BtnGuncelle = adliButon(cxGroupBox1, "BtnGuncelle", QStringLiteral("Güncelle"));
     ust->addWidget(BtnGoster);
     ust->addWidget(BtnGuncelle);
-    mt = m_mt.get();
     for (const QString& f : UretimDuzeltmeService::alanlar())
         mt->addField(f, QMetaType(f == QLatin1String("Onay") || f == QLatin1String("Fatura") ? QMetaType::Bool
                                                                                             : QMetaType::QVariant));

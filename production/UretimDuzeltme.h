@@ -43,7 +43,6 @@ public:
 
 private:
     bool m_hesapla = true;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -31,7 +31,7 @@ const QString kBolum = QStringLiteral("Üretim Ekstre");
 
 } // namespace
 
-TFrmUretimEkstre::TFrmUretimEkstre(QWidget* parent) : TFrmMizanRapor(parent), m_mt(std::make_unique<MemTable>())
+TFrmUretimEkstre::TFrmUretimEkstre(QWidget* parent) : TFrmMizanRapor(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmUretimEkstre"));
     setWindowTitle(QStringLiteral("URETIM EKSTRE"));
@@ -60,8 +60,6 @@ TFrmUretimEkstre::TFrmUretimEkstre(QWidget* parent) : TFrmMizanRapor(parent), m_
     g->addWidget(new QLabel(QStringLiteral("Sıralama"), Filtre), satir, 0);
     g->addWidget(cbSiralama, satir, 1);
     root->addStretch(1);
-
-    mt = m_mt.get();
     for (const QString& f : UretimEkstreService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
     if (Dm)

@@ -40,9 +40,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

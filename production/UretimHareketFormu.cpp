@@ -24,9 +24,8 @@
 
 namespace talvo {
 
-TFUretimHareketFormu::TFUretimHareketFormu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFUretimHareketFormu::TFUretimHareketFormu(QWidget* parent) : TFBaseHareket(parent), mt(new MemTable(this))
 {
-    mt = m_mt.get();
 }
 
 TFUretimHareketFormu::~TFUretimHareketFormu()

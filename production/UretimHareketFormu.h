@@ -140,7 +140,6 @@ protected:
     QVBoxLayout* kok = nullptr;   // the work area's layout: header grid, then the lines
 
 private:
-    std::unique_ptr<MemTable> m_mt;
     const uretim::FaturaKapisi* m_faturaKapisi = nullptr;
     const char* m_sinif = nullptr;
     const char* m_bolum = nullptr;

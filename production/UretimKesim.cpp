@@ -23,7 +23,7 @@
 
 namespace talvo {
 
-TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FUretimKesim"));
     setWindowTitle(QStringLiteral("Üretim Kesim"));
@@ -40,8 +40,6 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     for (QWidget* w : std::initializer_list<QWidget*>{chbAktifPasif, chbGarni, btnBtnYenile, btnBtnPrint, btnBtnClose})
         g->addWidget(w, 0, sutun++);
     g->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, false), 1, 0, 1, 6);
-
-    mt = m_mt.get();
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     const QList<std::array<const char*, 3>> kolonlar{
         {"dbgTVHareketNo", "HareketNo", "HNo"},

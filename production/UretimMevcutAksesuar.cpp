@@ -16,11 +16,10 @@ const QString kBolum = QStringLiteral("MevcutAksesuar");
 }
 
 TFUretimMevcutAksesuar::TFUretimMevcutAksesuar(QWidget* parent)
-    : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+    : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FUretimMevcutAksesuar"));
     setWindowTitle(QStringLiteral("Mevcut Aksesuar"));
-    mt = m_mt.get();
     mt->addField(QStringLiteral("ModelKod"));
     mt->addField(QStringLiteral("AKod"));
     mt->addField(QStringLiteral("AUnvan"));

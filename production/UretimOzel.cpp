@@ -42,7 +42,7 @@ namespace {
 const QString kBolum = QStringLiteral("UretimOzel");
 }
 
-TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(UretimOzelService::kForm);
     setWindowTitle(QStringLiteral("URETIM OZEL"));
@@ -86,8 +86,6 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     dugmeleriEkle(dugmeler, cxGroupBox2, {{&cxButton1, "cxButton1", ">>>"}, {&cxButton2, "cxButton2", "<<<"}});
     dugmeler->addWidget(cbGorunmeyen);
     root->addLayout(dugmeler);
-
-    mt = m_mt.get();
     for (const QString& f : UretimOzelService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
     dbgTW = new GridView(cxGroupBox2, QStringLiteral("dbgTW"));

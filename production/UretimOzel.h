@@ -64,7 +64,6 @@ private:
     int satir();
     void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,
                 const std::function<void(QWidget*)>& acikIse);
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

@@ -15,11 +15,10 @@ namespace talvo {
 
 TFSatinAlmaTeklifSecim::TFSatinAlmaTeklifSecim(TDm& dm, const QString& tip, const QString& cariNo,
                                                TeklifSecimAlicisi& alici, QWidget* parent)
-    : QDialog(parent), m_alici(alici), m_mt(std::make_unique<MemTable>())
+    : QDialog(parent), mt(new MemTable(this)), m_alici(alici)
 {
     setObjectName(QStringLiteral("FSatinAlmaTeklifSecim"));
     setWindowTitle(QStringLiteral("Teklif Seçim"));
-    mt = m_mt.get();
     SqlQuery q = dm.DbBaglanti.query(SatinAlmaSiparisService::teklifSecimSql(tip));
     q.bind(QStringLiteral("carino"), cariNo.trimmed()).exec();
     mt->loadFrom(q);

@@ -30,7 +30,6 @@ public:
 
 private:
     TeklifSecimAlicisi& m_alici;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

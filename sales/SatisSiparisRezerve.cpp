@@ -23,11 +23,10 @@ const QString kBicim = QStringLiteral("###,##0.00");
 } // namespace
 
 TFSatisSiparisRezerve::TFSatisSiparisRezerve(const SiparisRezerveKaynagi& siparis, QWidget* parent)
-    : TFBaseForm(parent), m_siparis(siparis), m_mt(std::make_unique<MemTable>())
+    : TFBaseForm(parent), mt(new MemTable(this)), m_siparis(siparis)
 {
     setObjectName(QStringLiteral("FSatisSiparisRezerve"));
     setWindowTitle(QStringLiteral("Satış Sipariş Rezerve"));
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     for (const char* f : {"StokKod", "Unvan", "SarfKod", "SarfUnvan"})
         mt->addField(QLatin1String(f));

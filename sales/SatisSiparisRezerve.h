@@ -48,7 +48,6 @@ private:
     bool calistir(const std::function<void()>& is);
 
     const SiparisRezerveKaynagi& m_siparis;
-    std::unique_ptr<MemTable> m_mt;
     bool m_sessiz = false;
 };
 

@@ -28,14 +28,13 @@ const QString kBicim = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
-TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FNakilOnay"));
     setWindowTitle(QStringLiteral("Nakil Onay"));
     Tag = 155600;
     BtnYazdir->setText(QStringLiteral("Kaydet"));
     BtnDuzenle->hide();
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     mt->addField(QStringLiteral("Tip"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));

@@ -12,13 +12,12 @@
 
 namespace talvo {
 
-TFNakilOnayDetay::TFNakilOnayDetay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFNakilOnayDetay::TFNakilOnayDetay(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FNakilOnayDetay"));
     setWindowTitle(QStringLiteral("Nakil Onay Detay"));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
-    mt = m_mt.get();
     const QString bicim = QStringLiteral("###,##0.00");
     mt->addField(QStringLiteral("StokKod"));
     mt->addField(QStringLiteral("Unvan"));

@@ -17,13 +17,12 @@
 
 namespace talvo {
 
-TFSayimFisiSecim::TFSayimFisiSecim(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFSayimFisiSecim::TFSayimFisiSecim(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FSayimFisiSecim"));
     setWindowTitle(QStringLiteral("Sayım Fişi Seçim"));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
-    mt = m_mt.get();
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     mt->addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
     mt->addField(QStringLiteral("Aciklama"));

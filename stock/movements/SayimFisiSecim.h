@@ -32,7 +32,6 @@ protected:
 
 private:
     void mtOnayValidate(int row);
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

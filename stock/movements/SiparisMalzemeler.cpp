@@ -24,11 +24,10 @@ constexpr int kSatinAlmaSiparisFormNo = 245100;
 
 } // namespace
 
-TFSiparisMalzemeler::TFSiparisMalzemeler(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFSiparisMalzemeler::TFSiparisMalzemeler(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FSiparisMalzemeler"));
     setWindowTitle(QStringLiteral("Sipariş Malzemeler"));
-    mt = m_mt.get();
     mt->addField(QStringLiteral("ModelKod"));
     mt->addField(QStringLiteral("Mevcut"), QMetaType(QMetaType::Double), kSayi);
     mt->addField(QStringLiteral("HamMadde"));

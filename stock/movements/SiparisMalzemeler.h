@@ -31,9 +31,6 @@ public:
 
 protected:
     void FormShow() override;
-
-private:
-    std::unique_ptr<MemTable> m_mt;
 };
 
 // The sales order's "Malzemeler": the needs of the model under the cursor, shown modally.

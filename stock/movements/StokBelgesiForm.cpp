@@ -40,7 +40,7 @@ const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 } // namespace
 
 TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFBaseHareket(parent), mt(new MemTable(this)), m_tur(tur)
 {
     uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
@@ -97,8 +97,6 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
             *this, [this] { return glbDurum == Ekle || glbDurum == Degistir; }, cxGroupBox2);
         root->addWidget(tabanca);
     }
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("PartiNo"));
     mt->addField(QStringLiteral("ModelKod"));

@@ -169,7 +169,6 @@ private:
     void secimAc(const char* sinif, bool depoMevcudu);
 
     const StokBelgeTuru& m_tur;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 } // namespace talvo

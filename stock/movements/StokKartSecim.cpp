@@ -49,7 +49,7 @@ void modelKartAc(QWidget* parent)
         d->exec();
 }
 
-TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmStokKartSecim"));
     setWindowTitle(QStringLiteral("Stok Kart Seçim"));
@@ -75,8 +75,6 @@ TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), m_mt
         ust->addWidget(w);
     ust->addWidget(EdDeger, 1);
     root->addLayout(ust);
-
-    mt = m_mt.get();
     mt->addField(QStringLiteral("ModelKod"));
     mt->addField(QStringLiteral("StokKod"));
     mt->addField(QStringLiteral("Unvan"));

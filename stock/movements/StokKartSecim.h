@@ -50,8 +50,6 @@ protected:
 private:
     QString bolum() const;
     QString aramaYolu() const;
-
-    std::unique_ptr<MemTable> m_mt;
     SeciciProgram m_program = SeciciProgram::Talvo;
 };
 

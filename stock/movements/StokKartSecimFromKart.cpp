@@ -47,7 +47,7 @@ const QString* hesapKoku(const TDm& dm, const QString& tur)
 } // namespace
 
 TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
-    : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+    : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
     setObjectName(QStringLiteral("FrmStokKartSecim_FromKart"));
     setWindowTitle(QStringLiteral("Stok Kart Seçim"));
@@ -56,8 +56,6 @@ TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
     auto* root = new QVBoxLayout(cxGroupBox2);
     root->addLayout(stokAramaSatiri(cxGroupBox2, cbTip, EdDeger));
     cbTip->setCurrentIndex(1);
-
-    mt = m_mt.get();
     for (const char* alan : {"ModelKod", "ModelUnvan", "StokKod", "StokUnvan", "BarkodNo", "SeriAdet"})
         mt->addField(QLatin1String(alan));
     mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
