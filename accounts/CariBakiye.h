@@ -3,10 +3,11 @@
 #include "accounts/CariBakiyeService.h"
 #include "core/IleriBildirimler.h"
 #include "shell/RaporDialog.h"
+#include "shell/SutunSecimKutulari.h"
 
 namespace talvo {
 
-class TFCariBakiye : public TFBaseRaporDialog {
+class TFCariBakiye : public TFBaseRaporDialog, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFCariBakiye(QWidget* parent = nullptr);
@@ -36,8 +37,6 @@ public:
     QLineEdit *EdtToplamTL = nullptr, *EdtToplamUSD = nullptr, *EdtToplamEUR = nullptr, *EdtToplamGBP = nullptr;
     QPushButton* BtnYenile = nullptr;
     QPushButton* BtnExcel = nullptr;
-    QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
-    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     MemTable mt;
 

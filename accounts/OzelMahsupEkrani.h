@@ -4,10 +4,11 @@
 #include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 namespace talvo {
 
-class TFOzelMahsupEkrani : public TFBaseForm {
+class TFOzelMahsupEkrani : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFOzelMahsupEkrani(QWidget* parent = nullptr);
@@ -22,10 +23,6 @@ public:
     QLineEdit* EdtTarih1 = nullptr;
     QLineEdit* EdtTarih2 = nullptr;
     QPushButton* BtnGoster = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;   // ">>>"
-    QPushButton* cxButton2 = nullptr;   // "<<<"
     QPushButton* BtnYazdir = nullptr;
     QPushButton* BtnCikis = nullptr;
     GridView* dbgTV = nullptr;

@@ -8,12 +8,13 @@
 #include "core/IleriBildirimler.h"
 #include "reports/orders/SiparisTakipService.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QList>
 
 namespace talvo {
 
-class TFSiparisTakip : public TFBaseForm {
+class TFSiparisTakip : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     TFSiparisTakip(const TakipTuru& tur, QWidget* parent);
@@ -35,8 +36,6 @@ public:
     QPushButton* BtnYenile = nullptr;   // "YENİLE", "Göster" or "GÖSTER" (BtnGoster on the offers)
     QPushButton* BtnYazdir = nullptr;
     QPushButton* BtnExcel = nullptr;
-    QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
-    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
 
     int aktifSekme() const;
     void sekmeSec(int sekme);   // makes the tab active and refreshes it

@@ -21,30 +21,13 @@ using namespace analiz;
 
 void modelAnaliziAc(const QString& modelKod, QWidget* acan)
 {
-    analizEkraniAc(kModelAnalizEkrani, QStringLiteral("MODEL ANALIZ EKRANI"),
-                   {{QStringLiteral("glbModelKod"), modelKod}}, acan);
+    TFModelAnalizTaban::ac(kModelAnalizEkrani, QStringLiteral("MODEL ANALIZ EKRANI"), modelKod, acan);
 }
-
-namespace {
-
-TFModelAnalizTaban::Ayar ayar()
-{
-    TFModelAnalizTaban::Ayar a;
-    a.sinif = kModelAnalizEkrani;
-    a.formAdi = QStringLiteral("FModelAnalizEkrani");
-    a.baslik = QStringLiteral("MODEL ANALİZ EKRANI");
-    a.bolum = QStringLiteral("ModelAnalizEkrani");
-    a.depo = QStringLiteral("DepoKod");
-    a.cins = QStringLiteral("Cins");
-    a.model = QStringLiteral("Model");
-    a.toplamlar = QStringLiteral("Toplamlar");
-    return a;
-}
-
-} // namespace
 
 TFModelAnalizEkrani::TFModelAnalizEkrani(QWidget* parent)
-    : TFModelAnalizTaban(ayar(), parent),
+    : TFModelAnalizTaban({kModelAnalizEkrani, QStringLiteral("MODEL ANALİZ EKRANI"), QStringLiteral("DepoKod"),
+                          QStringLiteral("Cins"), QStringLiteral("Model"), QStringLiteral("Toplamlar")},
+                         parent),
       mtHtTip(std::make_unique<MemTable>()),
       mtIstasyonUretim(std::make_unique<MemTable>()),
       mtHamMadde(std::make_unique<MemTable>()),

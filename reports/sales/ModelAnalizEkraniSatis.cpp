@@ -17,31 +17,13 @@ using namespace analiz;
 
 void modelSatisAnaliziAc(const QString& modelKod, QWidget* acan)
 {
-    analizEkraniAc(kModelAnalizEkraniSatis, QStringLiteral("MODEL ANALIZ EKRANI SATIS"),
-                   {{QStringLiteral("glbModelKod"), modelKod}}, acan);
+    TFModelAnalizTaban::ac(kModelAnalizEkraniSatis, QStringLiteral("MODEL ANALIZ EKRANI SATIS"), modelKod, acan);
 }
-
-namespace {
-
-TFModelAnalizTaban::Ayar ayar()
-{
-    TFModelAnalizTaban::Ayar a;
-    a.sinif = kModelAnalizEkraniSatis;
-    a.formAdi = QStringLiteral("FModelAnalizEkraniSatis");
-    a.baslik = QStringLiteral("MODEL ANALİZ EKRANI SATIŞ");
-    a.bolum = QStringLiteral("ModelAnalizEkraniSatis");
-    a.depo = QStringLiteral("D.KOD");
-    a.cins = QStringLiteral("CINS");
-    a.model = QStringLiteral("M.KOD");
-    a.toplamlar = QStringLiteral("TOPLAMLAR");
-    a.karSonucParali = false;
-    return a;
-}
-
-} // namespace
 
 TFModelAnalizEkraniSatis::TFModelAnalizEkraniSatis(QWidget* parent)
-    : TFModelAnalizTaban(ayar(), parent),
+    : TFModelAnalizTaban({kModelAnalizEkraniSatis, QStringLiteral("MODEL ANALİZ EKRANI SATIŞ"), QStringLiteral("D.KOD"),
+                          QStringLiteral("CINS"), QStringLiteral("M.KOD"), QStringLiteral("TOPLAMLAR"), false},
+                         parent),
       mtCari(std::make_unique<MemTable>()),
       mtUlke(std::make_unique<MemTable>()),
       mtIl(std::make_unique<MemTable>()),

@@ -236,13 +236,18 @@ void analizEkraniAc(const QString& sinif, const QString& baslik, const QVariantM
     w->show();
 }
 
+void TFModelAnalizTaban::ac(const QString& sinif, const QString& baslik, const QString& modelKod, QWidget* acan)
+{
+    analizEkraniAc(sinif, baslik, {{QStringLiteral("glbModelKod"), modelKod}}, acan);
+}
+
 TFModelAnalizTaban::TFModelAnalizTaban(const Ayar& ayar, QWidget* parent)
     : TFBaseForm(parent),
       mtStokDurum(std::make_unique<MemTable>()),
       mtHareketler(std::make_unique<MemTable>()),
       m_ayar(ayar)
 {
-    setObjectName(ayar.formAdi);
+    setObjectName(ayar.sinif.mid(1));
     setWindowTitle(ayar.baslik);
     Tag = 192000;
     resize(1200, 760);
@@ -405,11 +410,11 @@ void TFModelAnalizTaban::FormShow()
         chb_DepoKod->addItem(q.str(QStringLiteral("depokod")));
 
     const IniFile ini(formsIniPath());
-    const QString cins = ini.readString(m_ayar.bolum, QStringLiteral("CinsKod"));
+    const QString cins = ini.readString(bolum(), QStringLiteral("CinsKod"));
     for (int i = 0; i < ccb_Cins->entryCount(); ++i)
         if (ccb_Cins->entryCode(i) == cins)
             ccb_Cins->setChecked(cins, true);
-    chbKarlilik->setChecked(ini.readString(m_ayar.bolum, QStringLiteral("Karlilik")) == QLatin1String("1"));
+    chbKarlilik->setChecked(ini.readString(bolum(), QStringLiteral("Karlilik")) == QLatin1String("1"));
     chbKarlilikClick();
 
     etiketleriDuzelt(this, Image1);
@@ -427,7 +432,7 @@ void TFModelAnalizTaban::FormClose()
 {
     TFBaseForm::FormClose();
     IniFile ini(formsIniPath());
-    ini.writeStrings(m_ayar.bolum, {{QStringLiteral("CinsKod"), ccb_Cins->codes()},
+    ini.writeStrings(bolum(), {{QStringLiteral("CinsKod"), ccb_Cins->codes()},
                                     {QStringLiteral("Karlilik"), chbKarlilik->isChecked() ? QStringLiteral("1")
                                                                                           : QStringLiteral("0")}});
     Screens::releaseInstance(m_ayar.sinif, this);

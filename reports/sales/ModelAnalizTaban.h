@@ -44,13 +44,17 @@ class TFModelAnalizTaban : public TFBaseForm {
     Q_OBJECT
     Q_PROPERTY(QString glbModelKod MEMBER glbModelKod)
 public:
-    // What tells the two screens apart on the shared part.
+    // What tells the two screens apart on the shared part. The object name is the registry
+    // name without its "T", the INI section without "TF".
     struct Ayar {
-        QString sinif, formAdi, baslik, bolum;            // registry name, object name, caption, INI section
-        QString depo, cins, model, toplamlar;             // the left panel's captions
-        bool karSonucParali = true;                       // "Kar", "Sonuç" and their quantities need the money right
+        QString sinif, baslik;              // registry name, caption
+        QString depo, cins, model, toplamlar;   // the left panel's captions
+        bool karSonucParali = true;         // "Kar", "Sonuç" and their quantities need the money right
     };
     TFModelAnalizTaban(const Ayar& ayar, QWidget* parent);
+
+    // Opens the screen `sinif` as analizEkraniAc does, preset to the model (none when empty).
+    static void ac(const QString& sinif, const QString& baslik, const QString& modelKod, QWidget* acan);
     ~TFModelAnalizTaban() override;
 
     QString glbModelKod;
@@ -123,6 +127,7 @@ private:
     void sifirla();
     void toplamlariYaz(const ModelToplamBlogu& b);
     void resimYukle(const QString& ad);
+    QString bolum() const { return m_ayar.sinif.mid(2); }   // the INI section
 
     Ayar m_ayar;
     KurEksigi m_kurEksigi;

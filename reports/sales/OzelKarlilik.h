@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <functional>
@@ -51,7 +52,7 @@ private:
     TDm& m_dm;
 };
 
-class TFOzelKarlilikEkrani : public TFBaseForm {
+class TFOzelKarlilikEkrani : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFOzelKarlilikEkrani(QWidget* parent = nullptr);
@@ -75,10 +76,6 @@ public:
     QPushButton* BtnExcel = nullptr;
     QPushButton* BtnDuzenle = nullptr;
     QPushButton* BtnCikis = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     MemTable mt;
     QLabel* lbKurEksik = nullptr;

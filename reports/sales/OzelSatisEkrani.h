@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <functional>
@@ -43,7 +44,7 @@ private:
     TDm& m_dm;
 };
 
-class TFOzelSatisEkrani : public TFBaseRaporDialog {
+class TFOzelSatisEkrani : public TFBaseRaporDialog, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFOzelSatisEkrani(QWidget* parent = nullptr);
@@ -56,10 +57,6 @@ public:
     QComboBox* cb_DokumPB = nullptr;      // "DPB"
     DonemGrubu donem;
     QPushButton* BtnGoster = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;     // ">>>"
-    QPushButton* cxButton2 = nullptr;     // "<<<"
     GridView* dbgTV = nullptr;
     QMenu* pmGrid = nullptr;
     QAction* ModelAnalizEkran1 = nullptr; // "Model Analiz Ekranı"

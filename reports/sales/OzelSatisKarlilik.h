@@ -6,6 +6,7 @@
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/RaporDialog.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <functional>
@@ -41,7 +42,7 @@ private:
     TDm& m_dm;
 };
 
-class TFOzelSatisKarlilikEkrani : public TFBaseRaporDialog {
+class TFOzelSatisKarlilikEkrani : public TFBaseRaporDialog, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFOzelSatisKarlilikEkrani(QWidget* parent = nullptr);
@@ -56,10 +57,6 @@ public:
     QCheckBox* chb_DepoKod = nullptr;
     QLineEdit* EdtDepoNo = nullptr;
     QPushButton* BtnGoster = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     MemTable mt;
     QLabel* lbKurEksik = nullptr;

@@ -6,6 +6,7 @@
 #include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <QList>
@@ -33,7 +34,7 @@ private:
     TDm& m_dm;
 };
 
-class TFSatisAnaliz3 : public TFBaseForm {
+class TFSatisAnaliz3 : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFSatisAnaliz3(QWidget* parent = nullptr);
@@ -45,10 +46,6 @@ public:
     QPushButton* BtnGoster = nullptr;
     QPushButton* BtnExcel = nullptr;
     QPushButton* BtnYazdir = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     QMenu* pmResim = nullptr;
     QAction* ResmiGster1 = nullptr;   // "Ürün Resmi"

@@ -5,6 +5,7 @@
 #include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ private:
     TDm& m_dm;
 };
 
-class TFSatisAnaliz4 : public TFBaseForm {
+class TFSatisAnaliz4 : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFSatisAnaliz4(QWidget* parent = nullptr);
@@ -38,10 +39,6 @@ public:
     QComboBox* CbKategori = nullptr;   // "1" to "5"
     QPushButton* BtnGoster = nullptr;
     QPushButton* BtnExcel = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     MemTable mt;
 

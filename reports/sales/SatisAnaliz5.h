@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "reports/RaporCercevesi.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +35,7 @@ private:
     TDm& m_dm;
 };
 
-class TFSatisAnaliz5 : public TFBaseForm {
+class TFSatisAnaliz5 : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFSatisAnaliz5(QWidget* parent = nullptr);
@@ -43,10 +44,6 @@ public:
     QPushButton* BtnGoster = nullptr;
     QPushButton* BtnExcel = nullptr;
     DonemGrubu donem;   // cb_tarih, EdtTarih1/2, rb_gun, ed_gun, rb_ay
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     QMenu* pm = nullptr;
     QAction* CariKart1 = nullptr;   // "Cari Kart"

@@ -7,6 +7,7 @@
 #include "core/IleriBildirimler.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/SutunSecimKutulari.h"
 
 #include <QDate>
 #include <QStringList>
@@ -36,7 +37,7 @@ private:
     TDm& m_dm;
 };
 
-class TFSatisRaporlariAylik : public TFBaseForm {
+class TFSatisRaporlariAylik : public TFBaseForm, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFSatisRaporlariAylik(QWidget* parent = nullptr);
@@ -49,10 +50,6 @@ public:
     QPushButton* BtnExcel = nullptr;
     QPushButton* BtnYazdir = nullptr;
     QPushButton* BtnCikis = nullptr;
-    QComboBox* cbGorunen = nullptr;
-    QComboBox* cbGorunmeyen = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
     GridView* dbgTV = nullptr;        // dbgTVColumn1 .. dbgTVColumn20, more when the months need them
     MemTable mt_Kritik;
 
