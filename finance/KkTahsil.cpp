@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
+#include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
 #include <algorithm>
@@ -90,18 +91,10 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
         for (const KkTaksitSatiri& s : secilen) {
             const double tl = s.paraBirimi == QLatin1String("TL") ? s.tutar : s.tutar * cevrim::kur(k, s.paraBirimi);
             for (const bool borc : {true, false}) {
-                TDm::DetFisRow r;
-                r.SiraNo = ++S;
-                r.HesapNo = borc ? s.tahsilHesapNo : s.portfoyNo;
-                r.ParaBirimi = r.DParaBirimi = s.paraBirimi;
-                r.Aciklama = (borc ? QStringLiteral("KKIslemNo : ") : QStringLiteral("KK işlem No : ")) + s.islemNo
-                             + QStringLiteral(" - ") + s.taksitMetni();
-                (borc ? r.BorcTutar : r.AlacakTutar) = s.tutar;
-                (borc ? r.BorcTutarYTL : r.AlacakTutarYTL) = tl;
-                (borc ? r.BorcTutarUSD : r.AlacakTutarUSD) = tl / k.usd;
-                (borc ? r.BorcTutarEUR : r.AlacakTutarEUR) = tl / k.eur;
-                (borc ? r.BorcTutarGBP : r.AlacakTutarGBP) = tl / k.gbp;
-                fis.ekle(r);
+                const QString aciklama = (borc ? QStringLiteral("KKIslemNo : ") : QStringLiteral("KK işlem No : "))
+                                         + s.islemNo + QStringLiteral(" - ") + s.taksitMetni();
+                fis.ekle(onMuhasebeSatiri(++S, borc ? s.tahsilHesapNo : s.portfoyNo, aciklama, s.paraBirimi, borc,
+                                          {s.tutar, tl, tl / k.usd, tl / k.eur, tl / k.gbp}));
             }
             bagla(s, QStringLiteral("%1-%2").arg(V).arg(S - 1));
             origin << s.islemNo;
