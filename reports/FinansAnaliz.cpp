@@ -27,6 +27,7 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFFinansAnaliz");
 const QString kBolum = QStringLiteral("FinansAnaliz");
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 
 } // namespace
 
@@ -57,7 +58,7 @@ TFFinansAnaliz::TFFinansAnaliz(QWidget* parent) : TFBaseForm(parent)
     ust->addWidget(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox1));
     cb_DokumPB = new QComboBox(cxGroupBox1);
     cb_DokumPB->setObjectName(QStringLiteral("cb_DokumPB"));
-    cb_DokumPB->addItems(kDortParaBirimi);
+    cb_DokumPB->addItems(kParaBirimleri);
     ust->addWidget(cb_DokumPB);
     BtnGoster = new QPushButton(cxGroupBox1);
     BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
@@ -100,7 +101,7 @@ void TFFinansAnaliz::FormShow()
     if (!Dm)
         return;
     Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    cb_DokumPB->setCurrentIndex(dokumPbOku(kBolum, 0, kDortParaBirimi.size()));
+    cb_DokumPB->setCurrentIndex(dokumPbOku(kBolum, 0, kParaBirimleri.size()));
     chbMagazaKod->clear();
     chbMagazaKod->addItem(QString());
     chbMagazaKod->addItems(FinansAnalizService(*Dm).magazalar(Dm->glbKullaniciAdi));
