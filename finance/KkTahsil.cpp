@@ -99,22 +99,11 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
             bagla(s, QStringLiteral("%1-%2").arg(V).arg(S - 1));
             origin << s.islemNo;
         }
-        TDm::BasFisRow& h = fis.baslik;
-        h.HareketNo = V;
-        h.Tarih = tarih;
-        h.Saat = TDm::GetSqlTime();
-        h.Drm = QStringLiteral("1");
-        h.OriginTablo = QStringLiteral("KK2");
-        h.OriginTip = QStringLiteral("KKTAHSILAT(TOPTAN)");
-        h.OriginID = origin.join(u',');
-        h.TTM = QStringLiteral("MAHSUP");
-        h.GunlukFisNo = m_dm.GetMaxGunlukFisNo(QStringLiteral("MAHSUP"), tarih) + 1;
-        h.SysTarih = TDm::GetSqlDate();
-        h.SysSaat = TDm::GetSqlTime();
-        h.SysKullanici = m_dm.glbKullaniciAdi;
-        h.KurUsd = h.KurN[0] = k.usd;
-        h.KurEUR = h.KurN[1] = k.eur;
-        h.KurGBP = h.KurN[2] = k.gbp;
+        // the day's number is drawn when the voucher is written, as for every money document
+        fis.baslik = onMuhasebeFisi(m_dm, {V, tarih, QStringLiteral("1"), QStringLiteral("KK2"),
+                                           QStringLiteral("KKTAHSILAT(TOPTAN)"), origin.join(u','),
+                                           QStringLiteral("MAHSUP"), k})
+                         .baslik;
         muhasebeYaz(m_dm, posting);
     });
     return V;
