@@ -3,6 +3,7 @@
 // customer representative, country and movement dates, each with its last movement date;
 // its workbook and labels, and the quick view's write-back of the contact columns.
 #include "accounts/CariEkstreFiltre.h"
+#include "accounts/CariYeriFiltresi.h"
 #include "core/IleriBildirimler.h"
 
 #include <QDate>
@@ -14,19 +15,13 @@
 
 namespace talvo {
 
-struct CariKartlarFiltre {
+struct CariKartlarFiltre : CariYeriFiltresi {
     // Each filter works only while ticked; its text is "A,B" or "A arasında B" (the list
     // dialog's syntax), the check lists give their ticked items joined by ",".
     bool cariNoVar = false;
     QString cariNo;
     bool kartTipVar = false;
     QString kartTip;
-    bool ilVar = false;
-    QString il;
-    bool mtVar = false;
-    QString mt;
-    bool ulkeVar = false;
-    QString ulke;
     bool tarihVar = false;
     QString tarih1, tarih2;   // "dd.mm.yyyy" as typed
     QString siralama = QStringLiteral("CARINO");

@@ -1,5 +1,6 @@
 #include "cheques/BordroKayit.h"
 
+#include "core/CariHareketBasi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
@@ -24,14 +25,6 @@ IslemKurlari kurlar(const Bordro& b)
     return {b.kur1, b.kur2, b.kur3};
 }
 
-void sutunlar(const DortParaTutari& t, double& tutar, double& tl, double& usd, double& eur, double& gbp)
-{
-    tutar = t.tutar;
-    tl = t.tl;
-    usd = t.usd;
-    eur = t.eur;
-    gbp = t.gbp;
-}
 
 } // namespace
 
@@ -410,6 +403,8 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
                        QLatin1String(m_tur.degisimFisEki) + QLatin1Char(' ') + b.aciklama;
     const QString alacakAciklama = aciklama(m_tur.fisAlacak, alacakHesap, borcHesap);
     const bool cariBorclu = m_tur.defterTarafi == Taraf::Borc;
+    const CariHareketBasi defterBasi{QStringLiteral("1"), b.tarih, b.dsaat, b.drm, QLatin1String(m_tur.originTip),
+                                     QString::number(b.bordroNo), {b.kur1, b.kur2, b.kur3}, bugun, simdi};
 
     int S = 0;
     for (BordroSatiri& l : b.satirlar) {
@@ -446,44 +441,15 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
             f = d;
             f.tutar = tutar;
         }
-        for (int taraf = 0; taraf < 2; ++taraf) {
-            TDm::DetFisRow r;
-            r.SiraNo = ++S;
-            r.HesapNo = taraf == 0 ? borcHesap : alacakHesap;
-            r.Aciklama = taraf == 0 ? borcAciklama : alacakAciklama;
-            r.ParaBirimi = r.DParaBirimi = D;
-            if (taraf == 0)
-                sutunlar(f, r.BorcTutar, r.BorcTutarYTL, r.BorcTutarUSD, r.BorcTutarEUR, r.BorcTutarGBP);
-            else
-                sutunlar(f, r.AlacakTutar, r.AlacakTutarYTL, r.AlacakTutarUSD, r.AlacakTutarEUR, r.AlacakTutarGBP);
-            posting.fisler.first().ekle(r, defter && (taraf == 0) == cariBorclu ? cari : QString());
-        }
+        for (const bool borc : {true, false})
+            posting.fisler.first().ekle(
+                onMuhasebeSatiri(++S, borc ? borcHesap : alacakHesap, borc ? borcAciklama : alacakAciklama, D, borc, f),
+                defter && borc == cariBorclu ? cari : QString());
         if (!defter)
             continue;
-        TDm::CariHareketRow h;
-        h.HareketNo = C;
-        h.CariNo = cari;
-        h.Tarih = b.tarih;
-        h.Saat = b.dsaat;
-        h.Tip = QStringLiteral("1");
-        h.Drm = b.drm;
-        h.Aciklama = b.aciklama;
-        h.Vade = l.vade;
+        TDm::CariHareketRow h = defterBasi.satir(m_dm, C, cari, l.cariPb, l.cariKur, l.vade, b.aciklama);
         h.Karsiliksiz = b.karsiliksiz;
-        h.ParaBirimi = h.DParaBirimi = l.cariPb;
-        h.Kur = l.cariKur;
-        h.KurN[0] = b.kur1;
-        h.KurN[1] = b.kur2;
-        h.KurN[2] = b.kur3;
-        h.OriginTablo = QLatin1String(m_tur.originTip);
-        h.OriginID = QString::number(b.bordroNo);
-        if (cariBorclu)
-            sutunlar(d, h.Borc, h.DBORC_YTL, h.DBORC_USD, h.DBORC_EUR, h.DBORC_GBP);
-        else
-            sutunlar(d, h.Alacak, h.DALACAK_YTL, h.DALACAK_USD, h.DALACAK_EUR, h.DALACAK_GBP);
-        h.SysTarih = bugun;
-        h.SysSaat = simdi;
-        h.SysKullanici = m_dm.glbKullaniciAdi;
+        (cariBorclu ? defterBorcu : defterAlacagi)(h, d.tutar, d.tl, d.usd, d.eur, d.gbp);
         DefterSatiri& satir = posting.ekle(h);
         satir.sifirdaBorc = cariBorclu;
         satir.eslesmeTutariKoy(d.tutar);

@@ -1,6 +1,7 @@
 #include "cheques/BordroYazdir.h"
 
 #include "core/Dm.h"
+#include "finance/Makbuz.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -186,11 +187,8 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
                                            : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, kurusa(toplam), 0)
                                            : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, kurusa(toplam), 0)
                                                                         : TDm::rakyazf(ondalik, kurusa(toplam), 0));
-    const QString f4 = QStringLiteral("###,##0.0000");
     if (!tur.matbuKursuz)
-        metinYaz(r, QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
-                                           .arg(fmt::formatFloat(f4, b.kur1), fmt::formatFloat(f4, b.kur2),
-                                                fmt::formatFloat(f4, b.kur3)));
+        metinYaz(r, QStringLiteral("LbKur"), kurlarMetni({b.kur1, b.kur2, b.kur3}));
     for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})
         metinYaz(r, QLatin1String(ad), QStringLiteral("-------"));
     metinYaz(r, QStringLiteral("LbTip"), QString::fromUtf8(araciOf(tur).matbuTip));

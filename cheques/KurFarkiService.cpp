@@ -1,5 +1,6 @@
 #include "cheques/KurFarkiService.h"
 
+#include "core/CariHareketBasi.h"
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
 #include "core/SqlText.h"
@@ -464,32 +465,15 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
 
         const FaturaCariTutari t = faturaCariTutari(f, p);
         const double a = ikinci ? t.ikinci : t.resmi;
-        TDm::CariHareketRow h;
-        h.HareketNo = hareketNo;
-        h.CariNo = s.cariNo.trimmed();
-        h.Tarih = bugun;
-        h.Saat = saat;
-        h.Tip = QStringLiteral("3");
-        h.Drm = s.drm;
-        h.Aciklama = QStringLiteral("%1 no\"lu %2 ( Kur Farkı )").arg(sistemNo).arg(tipi);
+        const CariHareketBasi defterBasi{QStringLiteral("3"), bugun, saat, s.drm, QStringLiteral("FATURA"),
+                                         tipi + QString::number(sistemNo),
+                                         {s.kurlar.usd, s.kurlar.eur, s.kurlar.gbp}, sistem.date(), sistem.time()};
+        TDm::CariHareketRow h = defterBasi.satir(m_dm, hareketNo, s.cariNo.trimmed(), p, kurP, bugun,
+                                                 QStringLiteral("%1 no\"lu %2 ( Kur Farkı )").arg(sistemNo).arg(tipi));
         h.BirimFiyat = a;
         h.Miktar = 1;
-        h.Vade = bugun;
-        h.ParaBirimi = p;
-        h.DParaBirimi = p;
-        h.Kur = kurP;
-        h.OriginTablo = QStringLiteral("FATURA");
-        h.OriginID = tipi + QString::number(sistemNo);
         const DortParaTutari d = cevrim::kontrolluFisTutarlari(s.kurlar, a, p);
-        if (satis)
-            defterBorcu(h, a, d.tl, d.usd, d.eur, d.gbp);
-        else
-            defterAlacagi(h, a, d.tl, d.usd, d.eur, d.gbp);
-        h.SysTarih = sistem.date();
-        h.SysSaat = sistem.time();
-        h.SysKullanici = m_dm.glbKullaniciAdi;
-        for (int i = 0; i < 9; ++i)
-            h.KurN[i] = kur[i];
+        (satis ? defterBorcu : defterAlacagi)(h, a, d.tl, d.usd, d.eur, d.gbp);
         MuhasebeKaydi k;
         k.ekle(h).eslesme = false;   // the difference invoice leaves its matching to the account's tools
         faturaMuhasebesiYaz(m_dm, k, f);

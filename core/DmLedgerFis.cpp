@@ -5,6 +5,7 @@
 // Both vouchers are built in memory from the invoice in memory and checked (every line has
 // an account, debit equals credit in TL, USD and EUR) before anything is written; the posting
 // path then checks them against the invoice's ledger rows and writes them together.
+#include "core/CariHareketBasi.h"
 #include "core/FaturaMuhasebesi.h"
 
 #include "platform/Errors.h"
@@ -482,34 +483,15 @@ FaturaCariTutari faturaCariTutari(const MhsFatura& f, const QString& pb)
 DefterSatiri faturaDefterSatiri(const TDm& dm, const CariKayit& k)
 {
     DefterSatiri d;
+    const CariHareketBasi bas{QStringLiteral("3"), k.tarih, k.saat, k.drm, k.originTablo, QString::number(k.sistemNo),
+                              {k.kur.usd, k.kur.eur, k.gbpKuruYazilir ? k.kur.gbp : 0}};
     TDm::CariHareketRow& r = d.satir;
-    r.HareketNo = k.hareketNo;
-    r.CariNo = k.cariNo;
-    r.Tarih = k.tarih;
-    r.Saat = k.saat;
-    r.Tip = QStringLiteral("3");
-    r.Drm = k.drm;
-    r.Aciklama = k.aciklama;
-    r.Vade = k.vade;
-    r.ParaBirimi = k.pb;
-    r.DParaBirimi = k.pb;
-    r.Kur = faturaKuru(k.pb, k.kur);
-    r.OriginTablo = k.originTablo;
-    r.OriginID = QString::number(k.sistemNo);
+    r = bas.satir(dm, k.hareketNo, k.cariNo, k.pb, faturaKuru(k.pb, k.kur), k.vade, k.aciklama);
     // a total below 0 posts on the other side, as its voucher carries it
     const bool borc = k.tutar < 0 ? !k.borc : k.borc;
     const double tutar = std::fabs(k.tutar);
     const DortPara p = dortParaya(tutar, k.pb, k.kur);
-    if (borc)
-        defterBorcu(r, tutar, p.tl, p.usd, p.eur, p.gbp);
-    else
-        defterAlacagi(r, tutar, p.tl, p.usd, p.eur, p.gbp);
-    r.SysTarih = TDm::GetSqlDate();
-    r.SysSaat = TDm::GetSqlTime();
-    r.SysKullanici = dm.glbKullaniciAdi;
-    r.KurN[0] = k.kur.usd;
-    r.KurN[1] = k.kur.eur;
-    r.KurN[2] = k.gbpKuruYazilir ? k.kur.gbp : 0;
+    (borc ? defterBorcu : defterAlacagi)(r, tutar, p.tl, p.usd, p.eur, p.gbp);
     d.sifirdaBorc = borc;
     d.eslesmeTutariKoy(std::fabs(k.eslesmeTutari));
     d.fisDisi = k.fisDisi;

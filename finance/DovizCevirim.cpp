@@ -131,26 +131,7 @@ void DovizCevirimService::fisYaz(const DovizCevirimBelgesi& b, qint64 fisNo, con
                      : hedef == QLatin1String("TL") ? b.hedefTutar
                                                     : b.tutar * cevrim::kur(b.kurlar, kaynak);
     const auto satir = [&](int sira, const QString& hesap, const QString& pb, bool borc, double a, const QString& aciklama) {
-        TDm::DetFisRow r;
-        r.SiraNo = sira;
-        r.HesapNo = hesap;
-        r.Aciklama = aciklama;
-        r.ParaBirimi = r.DParaBirimi = pb;
-        const DortParaTutari t = cevrim::tlDegerliTutarlar(b.kurlar, a, pb, V);
-        if (borc) {
-            r.BorcTutar = t.tutar;
-            r.BorcTutarYTL = t.tl;
-            r.BorcTutarUSD = t.usd;
-            r.BorcTutarEUR = t.eur;
-            r.BorcTutarGBP = t.gbp;
-        } else {
-            r.AlacakTutar = t.tutar;
-            r.AlacakTutarYTL = t.tl;
-            r.AlacakTutarUSD = t.usd;
-            r.AlacakTutarEUR = t.eur;
-            r.AlacakTutarGBP = t.gbp;
-        }
-        fis.ekle(r);
+        fis.ekle(onMuhasebeSatiri(sira, hesap, aciklama, pb, borc, cevrim::tlDegerliTutarlar(b.kurlar, a, pb, V)));
     };
     satir(1, b.hedefHesap, hedef, true, b.hedefTutar, hedefAciklama);
     satir(2, b.kaynakHesap, kaynak, false, b.tutar, b.aciklama);

@@ -1,6 +1,7 @@
 #include "finance/DovizCevirimForm.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "finance/BelgeDamgasi.h"
@@ -29,7 +30,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kSinif = QStringLiteral("TFDovizCevirim");
 const QString kBolum = QStringLiteral("DovizCevirim");
 
@@ -193,7 +193,7 @@ double TFDovizCevirim::tutar(const QLineEdit* e, double tutulan) const
     if (t.isEmpty())
         return 0;
     // the edit shows a computed amount at two decimals; unchanged, the full amount counts
-    if (t == fmt::formatFloat(kTutarBicimi, tutulan))
+    if (t == fmt::formatFloat(bicim::kIkiHane, tutulan))
         return tutulan;
     return fmt::parseAmount(t);
 }
@@ -225,7 +225,7 @@ void TFDovizCevirim::mtAfterPost()
         DovizCevirimService::hesapla(kaynak, CbHedefPB->currentText(), kur(CbKaynakPB->currentText()), kur(CbHedefPB->currentText()));
     gParite = h.parite;
     m_hedefTutar = h.hedefTutar;
-    EdtHedefTutar->setText(fmt::formatFloat(kTutarBicimi, h.hedefTutar));
+    EdtHedefTutar->setText(fmt::formatFloat(bicim::kIkiHane, h.hedefTutar));
     lb_parite->setText(fmt::floatToStr(h.parite));
     lb_YasalTutar->setText(h.yasalTutar);
 }
@@ -277,8 +277,8 @@ bool TFDovizCevirim::KayitOku(qint64 no)
         damgayiOku(*this, b);
         cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
         m_hedefTutar = b.hedefTutar;
-        EdtKaynakTutar->setText(fmt::formatFloat(kTutarBicimi, b.tutar));
-        EdtHedefTutar->setText(fmt::formatFloat(kTutarBicimi, b.hedefTutar));
+        EdtKaynakTutar->setText(fmt::formatFloat(bicim::kIkiHane, b.tutar));
+        EdtHedefTutar->setText(fmt::formatFloat(bicim::kIkiHane, b.hedefTutar));
         CbKaynakPB->setCurrentIndex(CbKaynakPB->findText(b.kaynakPb));
         CbHedefPB->setCurrentIndex(CbHedefPB->findText(b.hedefPb));
         islemKurlariniYaz(b.kurlar.usd, b.kurlar.eur, b.kurlar.gbp);
@@ -290,7 +290,7 @@ bool TFDovizCevirim::KayitOku(qint64 no)
     gParite = h.parite;
     lb_parite->setText(fmt::floatToStr(h.parite));
     lb_YasalTutar->setText(b.hedefPb == QLatin1String("TL")
-                               ? fmt::formatFloat(kTutarBicimi, b.hedefTutar) + QStringLiteral(" TL")
+                               ? fmt::formatFloat(bicim::kIkiHane, b.hedefTutar) + QStringLiteral(" TL")
                                : h.yasalTutar);
     durumaGec(QStringLiteral("Gozat"));
     kurIzgarasiniKilitle();

@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/DegisiklikDenetimi.h"
+#include "core/CariHareketBasi.h"
 #include "core/CariKartlari.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QUuid>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace talvo {
@@ -40,13 +40,11 @@ qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
     return up.value(0).toLongLong();
 }
 
-// The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
-void tutarlar(const KasaBelgesi& b, double a, const QString& x, const std::array<double*, 5>& kolonlar)
+// The amount a of currency x and its value in TL, USD, EUR and GBP: the five columns of one side.
+DortParaTutari tutarlar(const KasaBelgesi& b, double a, const QString& x)
 {
-    static const char* const paralar[] = {"TL", "USD", "EUR", "GBP"};
-    *kolonlar[0] = a;
-    for (int i = 0; i < 4; ++i)
-        *kolonlar[i + 1] = KasaBelgesiService::cevir(b, a, x, QLatin1String(paralar[i]));
+    const auto c = [&](const char* y) { return KasaBelgesiService::cevir(b, a, x, QLatin1String(y)); };
+    return {a, c("TL"), c("USD"), c("EUR"), c("GBP")};
 }
 
 } // namespace
@@ -466,44 +464,18 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     // one voucher line with the amount a of currency D on one side, in every column
     const auto fisSatiri = [&](MuhasebeFisi& fis, int sira, const QString& hesap, bool borc, double a,
                                const QString& aciklama, const QString& cariNo) {
-        TDm::DetFisRow r;
-        r.SiraNo = sira;
-        r.HesapNo = hesap;
-        r.Aciklama = aciklama;
-        r.ParaBirimi = r.DParaBirimi = D;
-        if (borc)
-            tutarlar(b, a, D, {&r.BorcTutar, &r.BorcTutarYTL, &r.BorcTutarUSD, &r.BorcTutarEUR, &r.BorcTutarGBP});
-        else
-            tutarlar(b, a, D, {&r.AlacakTutar, &r.AlacakTutarYTL, &r.AlacakTutarUSD, &r.AlacakTutarEUR, &r.AlacakTutarGBP});
-        fis.ekle(r, cariNo);
+        fis.ekle(onMuhasebeSatiri(sira, hesap, aciklama, D, borc, tutarlar(b, a, D)), cariNo);
     };
+    const CariHareketBasi defterBasi{QStringLiteral("1"), b.tarih, b.saat, b.drm,
+                                     QString::fromLatin1(m_tur.cariOriginTablo), N, {b.kurUsd, b.kurEur, b.kurGbp},
+                                     bugun, simdi};
     // a ledger row of amount `tutar` in currency C on the account side, and its matching row
     const auto cariHareket = [&](qint64 no, const QString& cariNo, const QString& C, double tutar, bool borc,
                                  const QString& tur, const QString& aciklama) {
-        TDm::CariHareketRow h;
-        h.HareketNo = no;
-        h.CariNo = cariNo;
-        h.Tarih = b.tarih;
-        h.Saat = b.saat;
-        h.Tip = QStringLiteral("1");
-        h.Drm = b.drm;
-        h.Aciklama = aciklama;
-        h.Vade = b.tarih;
+        TDm::CariHareketRow h = defterBasi.satir(m_dm, no, cariNo, C, kur(b, C), b.tarih, aciklama);
         h.Karsiliksiz = tur;
-        h.ParaBirimi = h.DParaBirimi = C;
-        h.Kur = kur(b, C);
-        h.KurN[0] = b.kurUsd;
-        h.KurN[1] = b.kurEur;
-        h.KurN[2] = b.kurGbp;
-        h.OriginTablo = QString::fromLatin1(m_tur.cariOriginTablo);
-        h.OriginID = N;
-        if (borc)
-            tutarlar(b, tutar, C, {&h.Borc, &h.DBORC_YTL, &h.DBORC_USD, &h.DBORC_EUR, &h.DBORC_GBP});
-        else
-            tutarlar(b, tutar, C, {&h.Alacak, &h.DALACAK_YTL, &h.DALACAK_USD, &h.DALACAK_EUR, &h.DALACAK_GBP});
-        h.SysTarih = bugun;
-        h.SysSaat = simdi;
-        h.SysKullanici = m_dm.glbKullaniciAdi;
+        const DortParaTutari t = tutarlar(b, tutar, C);
+        (borc ? defterBorcu : defterAlacagi)(h, t.tutar, t.tl, t.usd, t.eur, t.gbp);
         DefterSatiri& d = posting.ekle(h);
         d.sifirdaBorc = borc;
         d.eslesmeTutariKoy(tutar);

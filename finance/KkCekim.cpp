@@ -1,5 +1,6 @@
 #include "finance/KkCekim.h"
 
+#include "core/CariHareketBasi.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
@@ -12,8 +13,6 @@
 namespace talvo {
 
 namespace {
-
-const QStringList kParalar{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 
 // The mark of a collection's instalments that are still open.
 const QString kAcik = QStringLiteral("0");
@@ -123,7 +122,7 @@ void KkCekimService::kontrol(KkCekimBelgesi& b)
         red(QStringLiteral("Drm Boş Olamaz!"), "cb_Drm");
     if (b.kurUsd == 0 || b.kurEur == 0 || b.kurGbp == 0)
         red(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), "DTarih");
-    if (!kParalar.contains(b.paraBirimi))
+    if (!paraBirimleri().contains(b.paraBirimi))
         red(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(b.paraBirimi), "CbParaBirimi");
     if (b.taksitler.isEmpty())
         red(QStringLiteral("Taksit yok; taksitsiz çekim kaydedilmez."), "KKTaksit");
@@ -134,7 +133,7 @@ void KkCekimService::kontrol(KkCekimBelgesi& b)
             red(QStringLiteral("%1. taksitin vadesi geçerli bir tarih değil.").arg(t.taksitNo), "KKTaksit");
     const bool cari = KasaBelgesiService::cariSatiri(b.cariNo);
     if (cari) {
-        if (!kParalar.contains(b.cariPb))
+        if (!paraBirimleri().contains(b.cariPb))
             red(QStringLiteral("(%1) carisinin para birimi TL, USD, EUR ya da GBP olmalı.").arg(b.cariNo), "CbCariPb");
         if (!cariYetkili(b.cariNo))
             red(QStringLiteral("(%1) carisini kullanma yetkiniz yok.").arg(b.cariNo), "EdtCariNo");
@@ -207,47 +206,20 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
                 .bind(QStringLiteral("tutar"), t.tutar)
                 .exec();
             const DortParaTutari d = cevrim::fisTutarlari(k, t.tutar, P);
-            for (const bool borc : {true, false}) {
-                TDm::DetFisRow r;
-                r.SiraNo = ++S;
-                r.HesapNo = borc ? b.portfoyNo : alacakHesap;
-                r.Aciklama = borc ? borcAciklama : b.aciklama;
-                r.ParaBirimi = r.DParaBirimi = P;
-                (borc ? r.BorcTutar : r.AlacakTutar) = d.tutar;
-                (borc ? r.BorcTutarYTL : r.AlacakTutarYTL) = d.tl;
-                (borc ? r.BorcTutarUSD : r.AlacakTutarUSD) = d.usd;
-                (borc ? r.BorcTutarEUR : r.AlacakTutarEUR) = d.eur;
-                (borc ? r.BorcTutarGBP : r.AlacakTutarGBP) = d.gbp;
-                posting.fisler.first().ekle(r, !borc && cari ? b.cariNo : QString());
-            }
+            for (const bool borc : {true, false})
+                posting.fisler.first().ekle(
+                    onMuhasebeSatiri(++S, borc ? b.portfoyNo : alacakHesap, borc ? borcAciklama : b.aciklama, P, borc, d),
+                    !borc && cari ? b.cariNo : QString());
         }
         if (cari) {
             const DortParaTutari d = cevrim::defterTutarlari(k, T, P, C);
-            TDm::CariHareketRow h;
-            h.HareketNo = L;
-            h.CariNo = b.cariNo;
-            h.Tarih = b.tarih;
-            h.Saat = TDm::GetSqlTime();
-            h.Tip = QStringLiteral("1");
-            h.Drm = b.drm;
-            h.Aciklama = n + kKkEki + QString::number(b.taksitler.size()) + QStringLiteral(" taksit. ");
-            h.Vade = ortalama;
+            const CariHareketBasi defterBasi{QStringLiteral("1"), b.tarih, TDm::GetSqlTime(), b.drm,
+                                             QStringLiteral("KREDIKARTI"), n, {k.usd, k.eur, k.gbp}};
+            TDm::CariHareketRow h = defterBasi.satir(
+                m_dm, L, b.cariNo, C, cevrim::kur(k, C), ortalama,
+                n + kKkEki + QString::number(b.taksitler.size()) + QStringLiteral(" taksit. "));
             h.Karsiliksiz = QString::number(b.karsiliksiz);
-            h.ParaBirimi = h.DParaBirimi = C;
-            h.Kur = cevrim::kur(k, C);
-            h.KurN[0] = k.usd;
-            h.KurN[1] = k.eur;
-            h.KurN[2] = k.gbp;
-            h.OriginTablo = QStringLiteral("KREDIKARTI");
-            h.OriginID = n;
-            h.Alacak = d.tutar;
-            h.DALACAK_YTL = d.tl;
-            h.DALACAK_USD = d.usd;
-            h.DALACAK_EUR = d.eur;
-            h.DALACAK_GBP = d.gbp;
-            h.SysTarih = TDm::GetSqlDate();
-            h.SysSaat = TDm::GetSqlTime();
-            h.SysKullanici = m_dm.glbKullaniciAdi;
+            defterAlacagi(h, d.tutar, d.tl, d.usd, d.eur, d.gbp);
             // the matching row carries the ledger row's own amount and currency
             posting.ekle(h).sifirdaBorc = false;
         }

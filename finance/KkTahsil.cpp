@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
+#include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
 #include <algorithm>
@@ -90,38 +91,19 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
         for (const KkTaksitSatiri& s : secilen) {
             const double tl = s.paraBirimi == QLatin1String("TL") ? s.tutar : s.tutar * cevrim::kur(k, s.paraBirimi);
             for (const bool borc : {true, false}) {
-                TDm::DetFisRow r;
-                r.SiraNo = ++S;
-                r.HesapNo = borc ? s.tahsilHesapNo : s.portfoyNo;
-                r.ParaBirimi = r.DParaBirimi = s.paraBirimi;
-                r.Aciklama = (borc ? QStringLiteral("KKIslemNo : ") : QStringLiteral("KK işlem No : ")) + s.islemNo
-                             + QStringLiteral(" - ") + s.taksitMetni();
-                (borc ? r.BorcTutar : r.AlacakTutar) = s.tutar;
-                (borc ? r.BorcTutarYTL : r.AlacakTutarYTL) = tl;
-                (borc ? r.BorcTutarUSD : r.AlacakTutarUSD) = tl / k.usd;
-                (borc ? r.BorcTutarEUR : r.AlacakTutarEUR) = tl / k.eur;
-                (borc ? r.BorcTutarGBP : r.AlacakTutarGBP) = tl / k.gbp;
-                fis.ekle(r);
+                const QString aciklama = (borc ? QStringLiteral("KKIslemNo : ") : QStringLiteral("KK işlem No : "))
+                                         + s.islemNo + QStringLiteral(" - ") + s.taksitMetni();
+                fis.ekle(onMuhasebeSatiri(++S, borc ? s.tahsilHesapNo : s.portfoyNo, aciklama, s.paraBirimi, borc,
+                                          {s.tutar, tl, tl / k.usd, tl / k.eur, tl / k.gbp}));
             }
             bagla(s, QStringLiteral("%1-%2").arg(V).arg(S - 1));
             origin << s.islemNo;
         }
-        TDm::BasFisRow& h = fis.baslik;
-        h.HareketNo = V;
-        h.Tarih = tarih;
-        h.Saat = TDm::GetSqlTime();
-        h.Drm = QStringLiteral("1");
-        h.OriginTablo = QStringLiteral("KK2");
-        h.OriginTip = QStringLiteral("KKTAHSILAT(TOPTAN)");
-        h.OriginID = origin.join(u',');
-        h.TTM = QStringLiteral("MAHSUP");
-        h.GunlukFisNo = m_dm.GetMaxGunlukFisNo(QStringLiteral("MAHSUP"), tarih) + 1;
-        h.SysTarih = TDm::GetSqlDate();
-        h.SysSaat = TDm::GetSqlTime();
-        h.SysKullanici = m_dm.glbKullaniciAdi;
-        h.KurUsd = h.KurN[0] = k.usd;
-        h.KurEUR = h.KurN[1] = k.eur;
-        h.KurGBP = h.KurN[2] = k.gbp;
+        // the day's number is drawn when the voucher is written, as for every money document
+        fis.baslik = onMuhasebeFisi(m_dm, {V, tarih, QStringLiteral("1"), QStringLiteral("KK2"),
+                                           QStringLiteral("KKTAHSILAT(TOPTAN)"), origin.join(u','),
+                                           QStringLiteral("MAHSUP"), k})
+                         .baslik;
         muhasebeYaz(m_dm, posting);
     });
     return V;

@@ -103,6 +103,13 @@ MakbuzOnizleyici& makbuzOnizleyici()
     return f;
 }
 
+QString kurlarMetni(const IslemKurlari& k)
+{
+    const QString f = QStringLiteral("###,##0.0000");
+    return QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
+        .arg(fmt::formatFloat(f, k.usd), fmt::formatFloat(f, k.eur), fmt::formatFloat(f, k.gbp));
+}
+
 void matbuHazirla(TDm& dm, const MakbuzTuru& tur, const MakbuzVerisi& v, TFOnizleme& o)
 {
     const QString P = v.paraBirimi.trimmed();
@@ -164,10 +171,7 @@ void matbuHazirla(TDm& dm, const MakbuzTuru& tur, const MakbuzVerisi& v, TFOnizl
         r.setText(QStringLiteral("LbYaziyla"), yazi);
     if (tur.aciklamali)
         r.setText(QStringLiteral("LbAciklama"), v.aciklama);
-    const QString k = QStringLiteral("###,##0.0000");
-    r.setText(QStringLiteral("LbKur"), QStringLiteral("$ KUR : ") + fmt::formatFloat(k, v.kurlar.usd) + QStringLiteral(" € KUR : ")
-                                           + fmt::formatFloat(k, v.kurlar.eur) + QStringLiteral(" £ KUR : ")
-                                           + fmt::formatFloat(k, v.kurlar.gbp));
+    r.setText(QStringLiteral("LbKur"), kurlarMetni(v.kurlar));
     r.setText(QStringLiteral("LbTip"), QString::fromUtf8(tur.tipMetni));
     if (tur.toplam3Cevrilmis) {
         // never adds different currencies: every line in the slip account's currency

@@ -63,6 +63,9 @@ struct MakbuzVerisi {
 MakbuzVerisi makbuzBasi(const QLineEdit* no, const QLineEdit* tarih, const QComboBox* pb, const QComboBox* drm,
                         const IslemKurHedefi& kurlar);
 
+// The preprinted slips' rates line: "$ KUR : <usd> € KUR : <eur> £ KUR : <gbp>", four decimals.
+QString kurlarMetni(const IslemKurlari& k);
+
 // Fills `r` with the preprinted slip (loads the template); sets the preview's kind, number
 // and account title. A missing template or object, a failing read: throws naming it.
 void matbuHazirla(TDm& dm, const MakbuzTuru& tur, const MakbuzVerisi& v, TFOnizleme& o);

@@ -28,6 +28,18 @@ MuhasebeFisi onMuhasebeFisi(TDm& dm, const FisBasligi& f)
     return fis;
 }
 
+TDm::DetFisRow onMuhasebeSatiri(int sira, const QString& hesap, const QString& aciklama, const QString& pb, bool borc,
+                                const DortParaTutari& t)
+{
+    TDm::DetFisRow r;
+    r.SiraNo = sira;
+    r.HesapNo = hesap;
+    r.Aciklama = aciklama;
+    r.ParaBirimi = r.DParaBirimi = pb;
+    (borc ? fisBorcu : fisAlacagi)(r, t.tutar, t.tl, t.usd, t.eur, t.gbp);
+    return r;
+}
+
 void onMuhasebeFisiSil(TDm& dm, qint64 no)
 {
     if (no <= 0)

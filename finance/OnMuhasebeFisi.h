@@ -23,6 +23,10 @@ struct FisBasligi {
 // highest of the kind plus 1 when the posting writes it (after the voucher counter was
 // drawn, whose row stays locked until the save ends). The lines are the caller's.
 MuhasebeFisi onMuhasebeFisi(TDm& dm, const FisBasligi& f);
+// A line of it with `t` (the amount in `pb`, then TL, USD, EUR, GBP) on the debit side when
+// `borc`, else on the credit side.
+TDm::DetFisRow onMuhasebeSatiri(int sira, const QString& hesap, const QString& aciklama, const QString& pb, bool borc,
+                                const DortParaTutari& t);
 // Nothing for a number of 0 or below (a document without a voucher).
 void onMuhasebeFisiSil(TDm& dm, qint64 no);
 

@@ -31,9 +31,7 @@ TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
     connectGuarded(aramaDugmesi(ed_KartNo, "ed_KartNoButton"), &QAction::triggered, this,
                    [this] { ed_KartNoPropertiesButtonClick(); });
 
-    chb_DRM = a.kutu("chb_DRM", QStringLiteral("DRM"));
-    ccb_Drm = a.isaretListesi("ccb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(chb_DRM, {ccb_Drm});
+    durumSatiri(chb_DRM, "chb_DRM", QStringLiteral("DRM"), ccb_Drm, "ccb_Drm");
 
     chb_Duzey = a.kutu("chb_Duzey", QStringLiteral("DUZEY"));
     ccb_Duzey = a.isaretListesi("ccb_Duzey", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -43,11 +41,9 @@ TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
     chb_DevirEtkilesin = a.kutu("chb_DevirEtkilesin", QStringLiteral("Devir Tutarları Toplamı Etkilesin"));
     a.satir(chb_DevirEtkilesin, {});
 
-    ccb_FiltreParaBirimi = a.isaretListesi("ccb_FiltreParaBirimi", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
-    hepsiKurali(ccb_FiltreParaBirimi);
-    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {ccb_FiltreParaBirimi});
-    cb_DokumParaBirimi = a.liste("cb_DokumParaBirimi", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
-    a.satir(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), {cb_DokumParaBirimi});
+    ccb_FiltreParaBirimi = filtrePbSatiri("ccb_FiltreParaBirimi", QStringLiteral("Filtre Para Birimi"));
+    cb_DokumParaBirimi = dokumPbSatiri("cb_DokumParaBirimi", QStringLiteral("Döküm Para Birimi"),
+                                       QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
     a.izgara()->setRowStretch(a.izgara()->rowCount(), 1);
 }
 

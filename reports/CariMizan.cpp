@@ -48,9 +48,7 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     secimli(cb_CariNo, "cb_CariNo", QStringLiteral("CARİNO"), EdtCariNo, "EdtCariNo", "EdtCariNoButton",
             &TFCariMizan::EdtCariNoPropertiesButtonClick);
 
-    cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
-    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(cb_Drm, {chb_Drm});
+    durumSatiri(cb_Drm, "cb_Drm", QStringLiteral("DRM"), chb_Drm, "chb_Drm");
 
     cb_MS = a.kutu("cb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
     chb_Ms = a.isaretListesi("chb_Ms", {QStringLiteral("Müşteri"), QStringLiteral("Satıcı")});
@@ -72,11 +70,9 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     secimli(cb_ulke, "cb_ulke", QStringLiteral("ÜLKE"), EdtUlke, "EdtUlke", "EdtUlkeButton",
             &TFCariMizan::EdtUlkePropertiesButtonClick);
 
-    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
-    hepsiKurali(cb_FiltrePB);
-    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {cb_FiltrePB});
-    cb_DokumPB = a.liste("cb_DokumPB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi + QStringList{QStringLiteral("Default")});
-    a.satir(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), {cb_DokumPB});
+    cb_FiltrePB = filtrePbSatiri("cb_FiltrePB", QStringLiteral("Filtre Para Birimi"));
+    cb_DokumPB = dokumPbSatiri("cb_DokumPB", QStringLiteral("Döküm Para Birimi"),
+                               QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi + QStringList{QStringLiteral("Default")});
     chbSiralama = a.liste("chbSiralama", {QStringLiteral("KodNo"), QStringLiteral("Unvan"), QStringLiteral("DBorc"),
                                           QStringLiteral("DAlacak"), QStringLiteral("DBakiye"), QStringLiteral("IL"),
                                           QStringLiteral("ParaBirimi")});

@@ -4,6 +4,7 @@
 // in each account's default currency ("Default"), and the row figures: last invoice, last
 // payment in the row's currency, days since it, the average due dates of both sides. Every
 // figure comes from a few grouped reads per run, never from queries per row.
+#include "accounts/CariYeriFiltresi.h"
 #include "core/Dm.h"
 #include "core/IleriBildirimler.h"
 #include "core/KurEksigi.h"
@@ -18,7 +19,7 @@
 
 namespace talvo {
 
-struct CariMizanFiltresi {
+struct CariMizanFiltresi : CariYeriFiltresi {
     bool tarihVar = false;
     QDate ilk, son;
     bool cariVar = false;
@@ -33,12 +34,6 @@ struct CariMizanFiltresi {
     QString kartTipi;
     bool bakiyeVar = false;
     double bakiye1 = 0, bakiye2 = 0;  // the band left out, limits included
-    bool ilVar = false;
-    QString il;
-    bool mtVar = false;
-    QString mt;
-    bool ulkeVar = false;
-    QString ulke;
     QStringList filtrePB;             // the ticked movement currencies ("Hepsi" counts for none)
     QString dokumPB = QStringLiteral("Hepsi");   // "Hepsi", "TL" ... "GBP", "Default"
     QString siralama = QStringLiteral("KodNo");

@@ -5,6 +5,7 @@
 #include "platform/Guard.h"
 #include "products/KrediKartiCihazService.h"
 #include "reports/CekKarneService.h"
+#include "shell/AdliDenetim.h"
 #include "shell/BaseForm.h"
 
 #include <QCheckBox>
@@ -14,17 +15,6 @@
 #include <QSpinBox>
 
 namespace talvo {
-
-namespace {
-
-QLineEdit* alan(QWidget* parent, const char* ad)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
-} // namespace
 
 TFCekKarneleri::TFCekKarneleri(QWidget* parent) : TFTanimKart(parent)
 {
@@ -36,39 +26,37 @@ TFCekKarneleri::TFCekKarneleri(QWidget* parent) : TFTanimKart(parent)
     ayar.cikisModlari = 0;
 
     auto* form = new QFormLayout(cxGroupBox2);
-    EdtKartNo = alan(cxGroupBox2, "EdtKartNo");
+    EdtKartNo = adli(new QLineEdit(cxGroupBox2), "EdtKartNo");
     setTag(EdtKartNo, 1);
     form->addRow(etiket("lblKartNo", QStringLiteral("Karne No")), anahtarKur(EdtKartNo));
     anahtarDugmesi()->setVisible(false);
-    EdtUnvan = alan(cxGroupBox2, "EdtUnvan");
+    EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
     form->addRow(etiket("lblUnvan", QStringLiteral("Ünvan")), EdtUnvan);
-    EdtBanka = alan(cxGroupBox2, "EdtBanka");
-    EdtBankaUnvan = alan(cxGroupBox2, "EdtBankaUnvan");
+    EdtBanka = adli(new QLineEdit(cxGroupBox2), "EdtBanka");
+    EdtBankaUnvan = adli(new QLineEdit(cxGroupBox2), "EdtBankaUnvan");
     form->addRow(etiket("lblBanka", QStringLiteral("Banka Kodu")),
                  kodSatiri(EdtBanka, EdtBankaUnvan, [this] { EdtBankaPropertiesButtonClick(); }));
-    EdtSube = alan(cxGroupBox2, "EdtSube");
-    EdtSubeUnvan = alan(cxGroupBox2, "EdtSubeUnvan");
+    EdtSube = adli(new QLineEdit(cxGroupBox2), "EdtSube");
+    EdtSubeUnvan = adli(new QLineEdit(cxGroupBox2), "EdtSubeUnvan");
     form->addRow(etiket("lblSube", QStringLiteral("Şube Kodu")),
                  kodSatiri(EdtSube, EdtSubeUnvan, [this] { EdtSubePropertiesButtonClick(); }));
-    EdtHesapNo = alan(cxGroupBox2, "EdtHesapNo");
+    EdtHesapNo = adli(new QLineEdit(cxGroupBox2), "EdtHesapNo");
     form->addRow(etiket("lblHesapNo", QStringLiteral("Hesap No")), EdtHesapNo);
-    EdtKesideci = alan(cxGroupBox2, "EdtKesideci");
+    EdtKesideci = adli(new QLineEdit(cxGroupBox2), "EdtKesideci");
     form->addRow(etiket("lblKesideci", QStringLiteral("Keşideci")), EdtKesideci);
-    EdtBagliHesap = alan(cxGroupBox2, "EdtBagliHesap");
+    EdtBagliHesap = adli(new QLineEdit(cxGroupBox2), "EdtBagliHesap");
     EdtBagliHesap->setInputMask(QStringLiteral("###.##.#####"));
-    EdtBagliHesapUnvan = alan(cxGroupBox2, "EdtBagliHesapUnvan");
+    EdtBagliHesapUnvan = adli(new QLineEdit(cxGroupBox2), "EdtBagliHesapUnvan");
     form->addRow(etiket("lblBagliHesap", QStringLiteral("Bağlı Hesap No")),
                  kodSatiri(EdtBagliHesap, EdtBagliHesapUnvan, [this] { EdtBagliHesapPropertiesButtonClick(); }));
-    EdtIlkCekNo = alan(cxGroupBox2, "EdtIlkCekNo");
+    EdtIlkCekNo = adli(new QLineEdit(cxGroupBox2), "EdtIlkCekNo");
     form->addRow(etiket("lblIlkCekNo", QStringLiteral("İlk Cek No")), EdtIlkCekNo);
-    EdtSon = new QSpinBox(cxGroupBox2);
-    EdtSon->setObjectName(QStringLiteral("EdtSon"));
+    EdtSon = adli(new QSpinBox(cxGroupBox2), "EdtSon");
     EdtSon->setRange(0, 100000);
     form->addRow(etiket("lblSon", QStringLiteral("Çek Defter Adedi")), EdtSon);
-    EdtAktifCekNo = alan(cxGroupBox2, "EdtAktifCekNo");
+    EdtAktifCekNo = adli(new QLineEdit(cxGroupBox2), "EdtAktifCekNo");
     form->addRow(etiket("lblAktifCekNo", QStringLiteral("Aktif Çek No")), EdtAktifCekNo);
-    CbAktif = new QCheckBox(QStringLiteral("AKTİF"), cxGroupBox2);
-    CbAktif->setObjectName(QStringLiteral("CbAktif"));
+    CbAktif = adli(new QCheckBox(QStringLiteral("AKTİF"), cxGroupBox2), "CbAktif");
     form->addRow(QString(), CbAktif);
 
     connectGuarded(EdtBanka, &QLineEdit::editingFinished, this, [this] { EdtBankaExit(); });

@@ -25,9 +25,7 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     aralikSatiri(cb_vade, "cb_vade", QStringLiteral("VADE"), EdtVadeTarih1, "EdtVadeTarih1", EdtVadeTarih2,
                  "EdtVadeTarih2", true);
 
-    cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
-    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(cb_Drm, {chb_Drm});
+    durumSatiri(cb_Drm, "cb_Drm", QStringLiteral("DRM"), chb_Drm, "chb_Drm");
     hepsiKurali(chb_Drm);
 
     cb_SonDurum = a.kutu("cb_SonDurum", QStringLiteral("SON DURUM"));
@@ -45,11 +43,8 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
 
     aralikSatiri(cb_Tutar, "cb_Tutar", QStringLiteral("TUTAR"), EdtTutar1, "EdtTutar1", EdtTutar2, "EdtTutar2", false);
 
-    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
-    hepsiKurali(cb_FiltrePB);
-    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {cb_FiltrePB});
-    cb_DokumPB = a.liste("cb_DokumPB", kDortParaBirimi, 0);
-    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
+    cb_FiltrePB = filtrePbSatiri("cb_FiltrePB", QStringLiteral("Filtre Para Birimi"));
+    cb_DokumPB = dokumPbSatiri("cb_DokumPB", QStringLiteral("Döküm PB"), kDortParaBirimi);
 }
 
 void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const

@@ -1,5 +1,6 @@
 #include "reports/FinansAnalizService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "reports/FinansRaporu.h"
@@ -11,7 +12,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutar = QStringLiteral("###,##0.00");
 
 // The sale movements of the warehouse the collections must belong to.
 QString satislar(const FinansAnalizSecimi& s)
@@ -54,7 +54,7 @@ void FinansAnalizService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("Magaza"));
     mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
     for (const char* a : {"Ciro", "Iade", "NetCiro", "Nakit", "KK", "Cek", "Havale", "Tahsilat"})
-        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), kTutar);
+        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 QStringList FinansAnalizService::magazalar(const QString& kullanici)

@@ -208,6 +208,31 @@ void TFFinansRaporDialog::tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, con
     tarihKutusu(kutu, ilk, son);
 }
 
+void TFFinansRaporDialog::durumSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, CheckCombo*& liste,
+                                      const char* listeAdi)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    liste = m_alanlar.isaretListesi(listeAdi, {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"),
+                                               QStringLiteral("3")});
+    filtreKutusu(kutu, {liste});
+}
+
+CheckCombo* TFFinansRaporDialog::filtrePbSatiri(const char* ad, const QString& baslik, bool hepsiTumunu)
+{
+    CheckCombo* c = m_alanlar.isaretListesi(ad, QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
+    if (hepsiTumunu)
+        hepsiKurali(c);
+    m_alanlar.satir(new QLabel(baslik, cxGroupBox2), {c});
+    return c;
+}
+
+QComboBox* TFFinansRaporDialog::dokumPbSatiri(const char* ad, const QString& baslik, const QStringList& ogeler, int secili)
+{
+    QComboBox* c = m_alanlar.liste(ad, ogeler, secili);
+    m_alanlar.satir(new QLabel(baslik, cxGroupBox2), {c});
+    return c;
+}
+
 void TFFinansRaporDialog::cb_TarihClick()
 {
     m_alanlar.etkinlestir();

@@ -114,6 +114,14 @@ protected:
     // The row of the date box and its two dates, as tarihKutusu takes them.
     void tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
                      QLineEdit*& son, const char* sonAdi);
+    // The status row: the box and its list "Hepsi", "1", "2", "3".
+    void durumSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, CheckCombo*& liste,
+                     const char* listeAdi);
+    // The filter currencies' row: a caption and the check list of "Hepsi" and the four
+    // currencies, where "Hepsi" ticks the others when `hepsiTumunu`.
+    CheckCombo* filtrePbSatiri(const char* ad, const QString& baslik, bool hepsiTumunu = true);
+    // The output currency's row: a caption and the list of `ogeler`, `secili` chosen.
+    QComboBox* dokumPbSatiri(const char* ad, const QString& baslik, const QStringList& ogeler, int secili = 0);
     static void hepsiKurali(CheckCombo* c) { hepsiKuraliBagla(c); }
     // The picker of one code, remembered under "<form>.<edit>"; the pick replaces the text.
     bool tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);

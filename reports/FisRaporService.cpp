@@ -1,5 +1,6 @@
 #include "reports/FisRaporService.h"
 
+#include "core/Bicimler.h"
 #include "platform/MemTable.h"
 #include "platform/MemTableFields.h"
 #include "platform/Database.h"
@@ -17,7 +18,6 @@ namespace talvo {
 namespace {
 
 const QString kHepsi = QStringLiteral("Hepsi");
-const QString kBicim = QStringLiteral("###,##0.00");
 const QString kJoin = QStringLiteral(" from om_hr_basfis bf join om_hr_detfis df on df.hareketno = bf.hareketno");
 
 // Amounts are compared with 0 as they print: at two decimals.
@@ -455,7 +455,7 @@ void FisRaporService::mizanToplamlari(const MemTable& mt, MemTable& toplam)
     toplam.addField(QStringLiteral("HesapUnvan"));
     toplam.addField(QStringLiteral("DParaBirimi"));
     for (const char* ad : kTutarlar)
-        toplam.addField(QLatin1String(ad), QMetaType(QMetaType::Double), kBicim);
+        toplam.addField(QLatin1String(ad), QMetaType(QMetaType::Double), bicim::kIkiHane);
     QMap<QString, std::array<double, 5>> m;
     for (int r = 0; r < mt.rowCount(); ++r) {
         if (mt.value(r, QStringLiteral("EnUst")).toInt() != 1)

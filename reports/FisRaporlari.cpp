@@ -56,22 +56,16 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
 
     BtnExcel = excelDugmesi();
 
-    FiltreAlanlari& a = alanlar();
     tarihSatiri(cb_Tarih, "cb_Tarih", basliklar.value(0), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     EdtHesapNo = metinSatiri(cb_HesapNo, "cb_HesapNo", basliklar.value(1), "EdtHesapNo");
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 
-    cb_DRM = a.kutu("cb_DRM", basliklar.value(2));
-    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(cb_DRM, {chb_Drm});
+    durumSatiri(cb_DRM, "cb_DRM", basliklar.value(2), chb_Drm, "chb_Drm");
 
-    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", kPbListesi);
-    hepsiKurali(cb_FiltrePB);
-    a.satir(new QLabel(QStringLiteral("Filtre PB"), cxGroupBox2), {cb_FiltrePB});
-    cb_DokumPB = a.liste("cb_DokumPB", kPbListesi, 1);
-    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
+    cb_FiltrePB = filtrePbSatiri("cb_FiltrePB", QStringLiteral("Filtre PB"));
+    cb_DokumPB = dokumPbSatiri("cb_DokumPB", QStringLiteral("Döküm PB"), kPbListesi, 1);
 }
 
 TFFisRaporDialog::~TFFisRaporDialog()

@@ -73,31 +73,36 @@ const char* const kCek = " From om_hr_bascek bs,om_hr_detcekgiris ds  Where bs.b
 const char* const kSenet = " From om_hr_bassenet bs,om_hr_detsenetgiris ds  Where bs.bordrono=ds.bordrono ";
 const char* const kDrm = " and (bs.drm=1 or bs.drm=2) ";
 
+// A cash or bank part: its vouchers' lines, debits and credits apart.
+Parca fisParcasi(int bolum, Parcasi parca, bool borc)
+{
+    return {bolum, "ds.hesapno", "bs.originid", "ds.hesapno", "0", borc ? "sum(ds.borctutar)" : "0-sum(ds.alacaktutar)",
+            kFis, true, "", parca,
+            borc ? " and (bs.drm=1 or bs.drm=2) and ds.borctutar > 0 "
+                 : " and (bs.drm=1 or bs.drm=2) and ds.alacaktutar > 0 "};
+}
+
+// A cheque or note part of the bordros of one kind (`tip`): one into the portfolio counts for
+// the card it went to, one out of it, negative, for the card it came from.
+Parca bordroParcasi(const char* kaynak, const char* tip, bool giris)
+{
+    return {2, giris ? "bs.gittigikartno" : "bs.geldigikartno", "bs.bordrono", giris ? "bs.geldigikartno" : "bs.gittigikartno",
+            "0", giris ? "sum(ds.tutar)" : "0-sum(ds.tutar)", kaynak, false, tip, Cek, kDrm};
+}
+
 const Parca kParcalar[] = {
-    {1, "ds.hesapno", "bs.originid", "ds.hesapno", "0", "sum(ds.borctutar)", kFis, true, "", Kasa,
-     " and (bs.drm=1 or bs.drm=2) and ds.borctutar > 0 "},
-    {1, "ds.hesapno", "bs.originid", "ds.hesapno", "0", "0-sum(ds.alacaktutar)", kFis, true, "", Kasa,
-     " and (bs.drm=1 or bs.drm=2) and ds.alacaktutar > 0 "},
-    {2, "bs.gittigikartno", "bs.bordrono", "bs.geldigikartno", "0", "sum(ds.tutar)", kCek, false,
-     " and (bs.cektip = 4) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.gittigikartno", "bs.bordrono", "bs.geldigikartno", "0", "sum(ds.tutar)", kSenet, false,
-     " and (bs.senettip = 4) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.gittigikartno", "bs.bordrono", "bs.geldigikartno", "0", "sum(ds.tutar)", kCek, false,
-     " and (bs.cektip = 0) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.geldigikartno", "bs.bordrono", "bs.gittigikartno", "0", "0-sum(ds.tutar)", kCek, false,
-     " and (bs.cektip = 9) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.geldigikartno", "bs.bordrono", "bs.gittigikartno", "0", "0-sum(ds.tutar)", kCek, false,
-     " and (bs.cektip = 1) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.gittigikartno", "bs.bordrono", "bs.geldigikartno", "0", "sum(ds.tutar)", kSenet, false,
-     " and (bs.senettip = 0) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.geldigikartno", "bs.bordrono", "bs.gittigikartno", "0", "0-sum(ds.tutar)", kSenet, false,
-     " and (bs.senettip = 9) and bs.silindi=0 ", Cek, kDrm},
-    {2, "bs.geldigikartno", "bs.bordrono", "bs.gittigikartno", "0", "0-sum(ds.tutar)", kSenet, false,
-     " and (bs.senettip = 1) and bs.silindi=0 ", Cek, kDrm},
-    {3, "ds.hesapno", "bs.originid", "ds.hesapno", "0", "sum(ds.borctutar)", kFis, true, "", Banka,
-     " and (bs.drm=1 or bs.drm=2) and ds.borctutar > 0 "},
-    {3, "ds.hesapno", "bs.originid", "ds.hesapno", "0", "0-sum(ds.alacaktutar)", kFis, true, "", Banka,
-     " and (bs.drm=1 or bs.drm=2) and ds.alacaktutar > 0 "},
+    fisParcasi(1, Kasa, true),
+    fisParcasi(1, Kasa, false),
+    bordroParcasi(kCek, " and (bs.cektip = 4) and bs.silindi=0 ", true),
+    bordroParcasi(kSenet, " and (bs.senettip = 4) and bs.silindi=0 ", true),
+    bordroParcasi(kCek, " and (bs.cektip = 0) and bs.silindi=0 ", true),
+    bordroParcasi(kCek, " and (bs.cektip = 9) and bs.silindi=0 ", false),
+    bordroParcasi(kCek, " and (bs.cektip = 1) and bs.silindi=0 ", false),
+    bordroParcasi(kSenet, " and (bs.senettip = 0) and bs.silindi=0 ", true),
+    bordroParcasi(kSenet, " and (bs.senettip = 9) and bs.silindi=0 ", false),
+    bordroParcasi(kSenet, " and (bs.senettip = 1) and bs.silindi=0 ", false),
+    fisParcasi(3, Banka, true),
+    fisParcasi(3, Banka, false),
     // card collections carry no deleted-row condition: a removed one goes with its instalments
     {4, "bs.kkportfoyno", "bs.islemno", "bs.carino", "0", "sum(ds.tutar)",
      " From om_hr_baskkodeme bs,om_hr_detkkodeme ds  Where bs.islemno=ds.islemno ", false, "", Kart, kDrm},

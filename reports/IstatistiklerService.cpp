@@ -1,5 +1,6 @@
 #include "reports/IstatistiklerService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "reports/FinansRaporu.h"
 
@@ -11,7 +12,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutar = QStringLiteral("###,##0.00");
 
 // Models of a saleable kind received in the days, for the watch lists.
 const QString kYeniGelenler = QStringLiteral(
@@ -54,14 +54,14 @@ void IstatistiklerService::sepetAlanlari(MemTable& mt)
     mt.clearAll();
     mt.addField(QStringLiteral("ID"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("UNVAN"));
-    mt.addField(QStringLiteral("MIKTAR"), QMetaType(QMetaType::Double), kTutar);
+    mt.addField(QStringLiteral("MIKTAR"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void IstatistiklerService::modelAlanlari(MemTable& mt)
 {
     mt.clearAll();
     mt.addField(QStringLiteral("ModelKod"));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kTutar);
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void IstatistiklerService::finansAlanlari(MemTable& mt)
@@ -70,8 +70,8 @@ void IstatistiklerService::finansAlanlari(MemTable& mt)
     mt.addField(QStringLiteral("Tip"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("Unvan"));
     mt.addField(QStringLiteral("ParaBirimi"));
-    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), kTutar);
-    mt.addField(QStringLiteral("DTutar"), QMetaType(QMetaType::Double), kTutar);
+    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt.addField(QStringLiteral("DTutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void IstatistiklerService::sepet(const IstatistikAraligi& a, MemTable& mt)

@@ -33,19 +33,15 @@ TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 
-    cb_DRM = a.kutu("cb_DRM", QStringLiteral("DRM"));
-    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(cb_DRM, {chb_Drm});
+    durumSatiri(cb_DRM, "cb_DRM", QStringLiteral("DRM"), chb_Drm, "chb_Drm");
 
     cb_Tip = a.kutu("cb_Tip", QStringLiteral("TİP"));
     chb_Tip = a.liste("chb_Tip", {QStringLiteral("Tahsil"), QStringLiteral("Tediye")});
     filtreKutusu(cb_Tip, {chb_Tip});
 
     // these two reports tick nothing else with "Hepsi"
-    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
-    a.satir(new QLabel(QStringLiteral("Filtre PB"), cxGroupBox2), {cb_FiltrePB});
-    cb_DokumPB = a.liste("cb_DokumPB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
-    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
+    cb_FiltrePB = filtrePbSatiri("cb_FiltrePB", QStringLiteral("Filtre PB"), false);
+    cb_DokumPB = dokumPbSatiri("cb_DokumPB", QStringLiteral("Döküm PB"), QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
     a.izgara()->setRowStretch(a.izgara()->rowCount(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "reports/KullaniciIslemleriService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
 
@@ -7,7 +8,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutar = QStringLiteral("###,##0.00");
 
 const char* const kSutunlar =
     "tabloadi, zkullanici, ztip, ztarih, zsaat, zaciklama, hareketno, tarih, carino, depokod, miktar, tutar, parabirimi";
@@ -46,8 +46,8 @@ void KullaniciIslemleriService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
     for (const char* a : {"CariNo", "CariUnvan", "DepoKod"})
         mt.addField(QLatin1String(a));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kTutar);
-    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), kTutar);
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("ParaBirimi"));
 }
 

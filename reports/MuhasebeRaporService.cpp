@@ -1,5 +1,6 @@
 #include "reports/MuhasebeRaporService.h"
 
+#include "core/Bicimler.h"
 #include "core/RaporKosulu.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
@@ -15,7 +16,6 @@ namespace talvo {
 
 namespace {
 
-const QString kBicim = QStringLiteral("###,##0.00");
 
 bool babs(MuhasebeRaporu r)
 {
@@ -62,13 +62,13 @@ void MuhasebeRaporService::alanlar(MemTable& mt, MuhasebeRaporu r)
             mt.addField(QLatin1String(ad), metin);
         mt.addField(QStringLiteral("FaturaAdedi"), QMetaType(QMetaType::Int));
         for (const char* ad : {"Tutar", "Kdv", "Toplam"})
-            mt.addField(QLatin1String(ad), ondalik, kBicim);
+            mt.addField(QLatin1String(ad), ondalik, bicim::kIkiHane);
         return;
     }
     mt.addField(QStringLiteral("Hesap"), metin);
     mt.addField(QStringLiteral("Unvan"), metin);
     for (const char* ad : {"BorcTutar", "AlacakTutar", "Fark"})
-        mt.addField(QLatin1String(ad), ondalik, kBicim);
+        mt.addField(QLatin1String(ad), ondalik, bicim::kIkiHane);
 }
 
 double MuhasebeRaporService::limit() const

@@ -1,5 +1,6 @@
 #include "reports/OzelIcmalEkrani.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -28,7 +29,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelIcmalEkrani");
 const QString kIzgara = QStringLiteral("OzelIcmalEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 // The close-up of the output currency refreshes, whether or not the choice changed.
 class KapanisListesi : public QComboBox {
@@ -86,8 +86,8 @@ TFOzelIcmalEkrani::TFOzelIcmalEkrani(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(ust);
 
     mt.addField(QStringLiteral("Baslik"));
-    mt.addField(QStringLiteral("Borc"), QMetaType(QMetaType::Double), kBicim);
-    mt.addField(QStringLiteral("Alacak"), QMetaType(QMetaType::Double), kBicim);
+    mt.addField(QStringLiteral("Borc"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt.addField(QStringLiteral("Alacak"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("Satir"), QMetaType(QMetaType::Int));
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     dbgTV->setTable(&mt);
@@ -105,7 +105,7 @@ TFOzelIcmalEkrani::TFOzelIcmalEkrani(QWidget* parent) : TFBaseForm(parent)
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad),
                                          QString::fromLatin1(ad).toUpper(), 130);
         c->setReadOnly(true);
-        c->setDisplayFormat(kBicim);
+        c->setDisplayFormat(bicim::kIkiHane);
         c->setBackground(renk);
     }
     dbgTV->addColumn(QStringLiteral("dbgTVSatir"), QStringLiteral("Satir"), QString(), 10)->setVisible(false);

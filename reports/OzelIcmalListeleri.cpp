@@ -1,6 +1,7 @@
 #include "reports/OzelIcmalListeleri.h"
 
 #include "accounts/CariBakiye.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -16,7 +17,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kListeHatasi = QStringLiteral("Liste Hazırlanamadı!");
 
 double kurSor(const QString& pb)
@@ -75,13 +75,13 @@ void TFOzelIcmalListe::metinAlani(const char* alan, const QString& baslik, int e
 
 void TFOzelIcmalListe::tutarAlani(const char* alan, const QString& baslik, bool toplam)
 {
-    mt.addField(QLatin1String(alan), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt.addField(QLatin1String(alan), QMetaType(QMetaType::Double), bicim::kIkiHane);
     GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), baslik, 110);
     c->setReadOnly(true);
-    c->setDisplayFormat(kTutarBicimi);
+    c->setDisplayFormat(bicim::kIkiHane);
     if (toplam) {
         c->setFooterSum(true);
-        c->setFooterFormat(kTutarBicimi);
+        c->setFooterFormat(bicim::kIkiHane);
     }
 }
 

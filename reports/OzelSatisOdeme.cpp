@@ -1,6 +1,7 @@
 #include "reports/OzelSatisOdeme.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
@@ -34,7 +35,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelSatisOdemeEkrani");
 const QString kIzgara = QStringLiteral("OzelSatisOdemeEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 // The payment documents that count for a despatch, in the order their tags are written. A
 // payment belongs to a despatch through its header: ht 1 and shn the despatch.
@@ -64,10 +64,10 @@ void OzelSatisOdemeService::alanlar(MemTable& mt)
     for (const char* a : {"DepoKod", "Magaza", "CariNo", "CariUnvan", "ParaBirimi"})
         mt.addField(QLatin1String(a), metin);
     for (const char* a : {"SatisMiktar", "SatisTutar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
     mt.addField(QStringLiteral("OdemeTuru"), metin);
     for (const char* a : {"OdemeTutar", "MaliyetTutar", "KarTutar", "Isk", "Tutar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
 }
 
 double OzelSatisOdemeService::kur(const QString& pb, const QDate& gun)
@@ -304,7 +304,7 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
         const QByteArray alan = c->fieldName().toLatin1();
         if (alan == "SatisMiktar" || alan == "SatisTutar" || alan == "OdemeTutar" || alan == "MaliyetTutar" ||
             alan == "KarTutar" || alan == "Isk" || alan == "Tutar") {
-            c->setDisplayFormat(kBicim);
+            c->setDisplayFormat(bicim::kIkiHane);
             // amounts of different currencies are never added: one sum per currency
             c->setFooterSum(true);
             if (alan != "SatisMiktar")
