@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/MemTableFields.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,10 +18,7 @@ TFGorevTanim::TFGorevTanim(QWidget* parent) : TFBaseForm(parent)
 {
     setObjectName(QStringLiteral("FGorevTanim"));
     setWindowTitle(QStringLiteral("Görev Tanım Listesi"));
-    mt.addField(QStringLiteral("Unsur"));
-    mt.addField(QStringLiteral("Istasyon"));
-    mt.addField(QStringLiteral("Kullanici"));
-    mt.addField(QStringLiteral("Otomatik"), QMetaType(QMetaType::Bool));
+    addFields(mt, {{"Unsur"}, {"Istasyon"}, {"Kullanici"}, {"Otomatik", QMetaType::Bool}});
     auto* l = new QVBoxLayout(cxGroupBox1);
     dbg = new GridView(cxGroupBox1, QStringLiteral("dbg"));
     dbg->addColumn(QStringLiteral("dbgUnsur"), QStringLiteral("Unsur"), QStringLiteral("Unsur"), 200);

@@ -2,6 +2,7 @@
 // Change requests: listing between two dates, the checks of a request, drawing its number
 // and writing it, corrections and deletes only while unanswered, and the approver's answer.
 #include "core/IleriBildirimler.h"
+#include "core/KayitKontrolu.h"
 
 #include <QDate>
 #include <QString>
@@ -34,11 +35,7 @@ public:
     void listele(const QDate& t1, const QDate& t2, const QString& kullanici, MemTable& mt);
 
     enum class Alan { Yok, Tablo, HareketNo, Islem };
-    struct Kontrol {
-        QString mesaj;
-        Alan alan = Alan::Yok;
-        bool tamam() const { return mesaj.isEmpty(); }
-    };
+    using Kontrol = KayitKontrolu<Alan>;
     // The three choices in their order.
     static Kontrol kontrol(const IstekGirisi& g);
     // The number must be whole and one the kind's lookup offers the session's user.

@@ -4,6 +4,7 @@
 // transaction with the service passwords encrypted, copied back into the session after
 // the commit.
 #include "core/IleriBildirimler.h"
+#include "core/KayitKontrolu.h"
 #include "platform/Errors.h"
 
 #include <QString>
@@ -36,10 +37,7 @@ public:
     KullaniciBilgileri oturumdan() const;
 
     enum class Alan { Yok, Email, EmailSifre };
-    struct Kontrol {
-        QString mesaj;
-        Alan alan = Alan::Yok;
-    };
+    using Kontrol = KayitKontrolu<Alan>;
     static Kontrol kontrol(const KullaniciBilgileri& b);
 
     // The user's row replaced and the twelve keys updated in one transaction, after the

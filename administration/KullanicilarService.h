@@ -3,6 +3,7 @@
 // user's yetkiler rows, the checks of a save, the one-transaction save and delete, and
 // the copy of another user's rights.
 #include "core/IleriBildirimler.h"
+#include "core/KayitKontrolu.h"
 
 #include <QList>
 #include <QString>
@@ -51,10 +52,7 @@ public:
 
     // The save's checks in their order: the message and which field gets the focus.
     enum class Alan { Yok, Kullanici, Parola };
-    struct Kontrol {
-        QString mesaj;
-        Alan alan = Alan::Yok;
-    };
+    using Kontrol = KayitKontrolu<Alan>;
     static Kontrol kontrol(const KullaniciKaydi& k, bool ekle);
     // Writes the user and one rights row per table row in one transaction; throws after the
     // rollback (also when a check above refuses or the discount is not a number, before

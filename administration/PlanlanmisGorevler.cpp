@@ -35,7 +35,7 @@ QPushButton* dugme(QWidget* parent, QHBoxLayout* l, const char* ad, const QStrin
 
 // ---- the running plans ----------------------------------------------------------------------
 
-TFPlanlanmisGorevler::TFPlanlanmisGorevler(QWidget* parent) : TFBaseForm(parent)
+TFPlanlanmisGorevler::TFPlanlanmisGorevler(QWidget* parent) : TFPersonelPlanEkrani(parent)
 {
     setObjectName(QStringLiteral("FPlanlanmisGorevler"));
     setWindowTitle(QStringLiteral("Planlanmış Görevler"));
@@ -99,7 +99,7 @@ void TFPlanlanmisGorevler::BtnYeniGorevClick()
 
 // ---- a new plan ---------------------------------------------------------------------------------
 
-TFPlanGorevYeni::TFPlanGorevYeni(QWidget* parent) : TFBaseForm(parent)
+TFPlanGorevYeni::TFPlanGorevYeni(QWidget* parent) : TFPersonelPlanEkrani(parent)
 {
     setObjectName(QStringLiteral("FPlanGorevYeni"));
     setWindowTitle(QStringLiteral("Planlanmış Görev Yeni"));

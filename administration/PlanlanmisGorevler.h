@@ -9,16 +9,23 @@
 
 namespace talvo {
 
-class TFPlanlanmisGorevler : public TFBaseForm {
+// Both screens are opened for one person and one kind of plan.
+class TFPersonelPlanEkrani : public TFBaseForm {
     Q_OBJECT
     Q_PROPERTY(int DefaultPersonelId MEMBER DefaultPersonelId)
     Q_PROPERTY(QString DefaultTip MEMBER DefaultTip)
 public:
-    explicit TFPlanlanmisGorevler(QWidget* parent = nullptr);
-    ~TFPlanlanmisGorevler() override;
+    using TFBaseForm::TFBaseForm;
 
     int DefaultPersonelId = 0;
     QString DefaultTip;   // "Borç" or "Alacak"
+};
+
+class TFPlanlanmisGorevler : public TFPersonelPlanEkrani {
+    Q_OBJECT
+public:
+    explicit TFPlanlanmisGorevler(QWidget* parent = nullptr);
+    ~TFPlanlanmisGorevler() override;
 
     MemTable mt;   // Tarih, Pb, Tutar, Taksit, Tip, BitisTarih
     GridView* dbg = nullptr;
@@ -31,16 +38,11 @@ protected:
     void FormShow() override;
 };
 
-class TFPlanGorevYeni : public TFBaseForm {
+class TFPlanGorevYeni : public TFPersonelPlanEkrani {
     Q_OBJECT
-    Q_PROPERTY(int DefaultPersonelId MEMBER DefaultPersonelId)
-    Q_PROPERTY(QString DefaultTip MEMBER DefaultTip)
 public:
     explicit TFPlanGorevYeni(QWidget* parent = nullptr);
     ~TFPlanGorevYeni() override;
-
-    int DefaultPersonelId = 0;
-    QString DefaultTip;
 
     QComboBox* CbParaBirimi = nullptr;
     MemTable mt;   // TaksitNo, Vade, Tutar, Link_CariHareketNo

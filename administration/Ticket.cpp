@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
+#include "platform/MemTableFields.h"
 #include "platform/Settings.h"
 #include "shell/Screens.h"
 
@@ -54,11 +55,7 @@ TFTicket::TFTicket(QWidget* parent) : TFBaseForm(parent)
 {
     setObjectName(QStringLiteral("FTicket"));
     setWindowTitle(QStringLiteral("Ticket"));
-    mt.addField(QStringLiteral("TicketNo"));
-    mt.addField(QStringLiteral("Baslik"));
-    mt.addField(QStringLiteral("Konu"));
-    mt.addField(QStringLiteral("Cevap"), QMetaType(QMetaType::Bool));
-    mt.addField(QStringLiteral("Durum"), QMetaType(QMetaType::Int));
+    addFields(mt, {{"TicketNo"}, {"Baslik"}, {"Konu"}, {"Cevap", QMetaType::Bool}, {"Durum", QMetaType::Int}});
 
     auto* l = new QVBoxLayout(cxGroupBox1);
     auto* tiles = new QHBoxLayout;

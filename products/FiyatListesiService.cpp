@@ -1,5 +1,7 @@
 #include "products/FiyatListesiService.h"
 
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
 
@@ -21,6 +23,18 @@ QVariantList okuSatir(SqlQuery& q, int n)
         v << q.value(i);
     return v;
 }
+
+// The header as read; the texts as stored.
+using B = FiyatListesiBaslik;
+const Kolon<B> kBaslikKolonlari[] = {
+    {"listeno", &B::listeNo},
+    {"aciklama", &B::aciklama, KolonBicimi::Ham},
+    {"tarih", &B::tarih},
+    {"saat", &B::saat},
+    {"bastarih", &B::basTarih},
+    {"bittarih", &B::bitTarih},
+    {"parabirimi", &B::paraBirimi, KolonBicimi::Ham},
+};
 
 double sayi(const QVariant& v)
 {
@@ -78,20 +92,14 @@ void FiyatListesiService::yetkiKontrol(int listeNo, const QString& alan)
 
 std::optional<FiyatListesiBaslik> FiyatListesiService::baslik(int listeNo)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select listeno, aciklama, tarih, saat, bastarih, bittarih, parabirimi from sss_pr_basfiyatliste "
-        "where listeno = :listeno"));
-    q.bind(QStringLiteral("listeno"), listeNo).exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("select listeno, aciklama, tarih, saat, bastarih, bittarih, parabirimi from sss_pr_basfiyatliste "
+                                        "where listeno = :listeno"),
+                         {{QStringLiteral("listeno"), listeNo}});
     if (!q.next())
         return std::nullopt;
     FiyatListesiBaslik b;
-    b.listeNo = q.value(0).toInt();
-    b.aciklama = q.value(1).toString();
-    b.tarih = q.value(2).toDate();
-    b.saat = q.value(3).toTime();
-    b.basTarih = q.value(4).toDate();
-    b.bitTarih = q.value(5).toDate();
-    b.paraBirimi = q.value(6).toString();
+    kolonlariOku<FiyatListesiBaslik>(q, b, kBaslikKolonlari);
     return b;
 }
 

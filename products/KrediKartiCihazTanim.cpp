@@ -61,21 +61,8 @@ QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, cons
                                             const std::function<QString()>& sql, const std::function<void()>& cikis)
 {
     setTag(ad, 1);
-    auto* satir = new QWidget(cxGroupBox2);
-    auto* l = new QHBoxLayout(satir);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    kod->setParent(satir);
-    ad->setParent(satir);
-    auto* dugme = new QToolButton(satir);
-    dugme->setObjectName(kod->objectName() + QStringLiteral("Button"));
-    dugme->setText(QStringLiteral("..."));
-    setTag(dugme, 1);
-    l->addWidget(kod, 1);
-    l->addWidget(dugme);
-    l->addWidget(ad, 2);
     connectGuarded(kod, &QLineEdit::editingFinished, this, cikis);
-    connectGuarded(dugme, &QToolButton::clicked, this, [this, kod, sonuc, sql, cikis] {
+    QToolButton* dugme = kodDugmesiKur(kod, ad, [this, kod, sonuc, sql, cikis] {
         if (glbDurum != Ekle && glbDurum != Degistir)
             return;
         const QString q = sql();
@@ -87,7 +74,8 @@ QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, cons
         cikis();
         kod->setFocus();
     });
-    return satir;
+    setTag(dugme, 1);
+    return dugme->parentWidget();
 }
 
 QStringList TFrmKrediKartiCihazTanim::anahtarListesi()

@@ -1,6 +1,7 @@
 #include "products/MasrafMerkezleriService.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/MemTable.h"
 #include "products/TanimKartOrtak.h"
 
@@ -23,15 +24,15 @@ bool MasrafMerkezleriService::oku(const QString& unvan, MemTable& mt)
 {
     if (!varmi(unvan))
         return false;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select d.hesapno, h.unvan from sss_kr_masrafmerkezidetay d"
-        " left join om_kr_hesapplani h on h.hesapno = d.hesapno and h.aktif = 1"
-        " where d.unvan = :unvan order by d.hesapno"));
-    q.bind(QStringLiteral("unvan"), unvan).exec();
-    QList<QVariantList> satirlar;
-    while (q.next())
-        satirlar.append({q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
-    mt.replaceRows(satirlar);
+    mt.replaceRows(satirlariOku<QVariantList>(
+        m_dm.DbBaglanti,
+        QStringLiteral("select d.hesapno, h.unvan from sss_kr_masrafmerkezidetay d"
+                       " left join om_kr_hesapplani h on h.hesapno = d.hesapno and h.aktif = 1"
+                       " where d.unvan = :unvan order by d.hesapno"),
+        {{QStringLiteral("unvan"), unvan}},
+        [](const SqlQuery& q) {
+            return QVariantList{q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()};
+        }));
     return true;
 }
 

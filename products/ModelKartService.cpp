@@ -4,6 +4,7 @@
 #include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/KartNumarasi.h"
+#include "core/Sorgu.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -446,13 +447,10 @@ void ModelKartService::MaliyetTanim(const QString& modelKod, const MaliyetSayfas
 
 QList<QDate> ModelKartService::hafizaGunleri(const QString& modelKod)
 {
-    QList<QDate> l;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select distinct tarih from sss_kr_modelkarthafiza where modelkod = :model order by tarih"));
-    q.bind(QStringLiteral("model"), modelKod).exec();
-    while (q.next())
-        l << q.value(0).toDate();
-    return l;
+    return satirlariOku<QDate>(
+        m_dm.DbBaglanti,
+        QStringLiteral("select distinct tarih from sss_kr_modelkarthafiza where modelkod = :model order by tarih"),
+        {{QStringLiteral("model"), modelKod}}, [](const SqlQuery& q) { return q.value(0).toDate(); });
 }
 
 void ModelKartService::hafizaOku(const QString& modelKod, const QDate& tarih, double kurUsd, double kurEur,

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/Sorgu.h"
 #include "platform/Errors.h"
 
 #include <QFileInfo>
@@ -10,13 +11,10 @@ namespace talvo {
 
 QList<KioksSatiri> ModelKioksService::satirlar(const QString& modelKod)
 {
-    QList<KioksSatiri> l;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select id, resimadi from sss_kr_modelkioks where modelkod = :model order by id"));
-    q.bind(QStringLiteral("model"), modelKod).exec();
-    while (q.next())
-        l.append({q.value(0).toInt(), q.value(1).toString()});
-    return l;
+    return satirlariOku<KioksSatiri>(
+        m_dm.DbBaglanti, QStringLiteral("select id, resimadi from sss_kr_modelkioks where modelkod = :model order by id"),
+        {{QStringLiteral("model"), modelKod}},
+        [](const SqlQuery& q) { return KioksSatiri{q.value(0).toInt(), q.value(1).toString()}; });
 }
 
 QStringList ModelKioksService::resimAdlari(const QString& modelKod)

@@ -45,20 +45,30 @@ QWidget* TFTanimKart::anahtarKur(QLineEdit* edit)
 {
     m_anahtar = edit;
     setTag(edit, 1);   // locked in change mode
-    auto* satir = new QWidget(edit->parentWidget());
+    m_anahtarDugme = kodDugmesiKur(edit, nullptr, [this] { AnahtarAra(); });
+    setTag(m_anahtarDugme, 1);   // the lookup decides by mode itself
+    edit->installEventFilter(this);
+    return m_anahtarDugme->parentWidget();
+}
+
+QToolButton* TFTanimKart::kodDugmesiKur(QLineEdit* kod, QLineEdit* ad, const std::function<void()>& ara)
+{
+    auto* satir = new QWidget(kod->parentWidget());
     auto* l = new QHBoxLayout(satir);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
-    edit->setParent(satir);
-    l->addWidget(edit, 1);
-    m_anahtarDugme = new QToolButton(satir);
-    m_anahtarDugme->setObjectName(edit->objectName() + QStringLiteral("Button"));
-    m_anahtarDugme->setText(QStringLiteral("..."));
-    setTag(m_anahtarDugme, 1);   // the lookup decides by mode itself
-    l->addWidget(m_anahtarDugme);
-    edit->installEventFilter(this);
-    connectGuarded(m_anahtarDugme, &QToolButton::clicked, this, [this] { AnahtarAra(); });
-    return satir;
+    kod->setParent(satir);
+    if (ad)
+        ad->setParent(satir);   // before the button is made: the focus order stays code, name, button
+    auto* dugme = new QToolButton(satir);
+    dugme->setObjectName(kod->objectName() + QStringLiteral("Button"));
+    dugme->setText(QStringLiteral("..."));
+    l->addWidget(kod, 1);
+    l->addWidget(dugme);
+    if (ad)
+        l->addWidget(ad, 2);
+    connectGuarded(dugme, &QToolButton::clicked, this, ara);
+    return dugme;
 }
 
 QLabel* TFTanimKart::etiket(const char* name, const QString& text)

@@ -79,6 +79,9 @@ protected:
     // The key field: `edit` with an ellipsis button beside it, both placed in the returned
     // row widget. Call once from the constructor.
     QWidget* anahtarKur(QLineEdit* edit);
+    // A coded field, its lookup button "..." (a click runs `ara`) and, when given, its name
+    // field in one row widget, the button's parent; returns the button.
+    QToolButton* kodDugmesiKur(QLineEdit* kod, QLineEdit* ad, const std::function<void()>& ara);
     // A labelled row of the card's form layout helpers.
     QLabel* etiket(const char* name, const QString& text);
     // Upper case as typed, the Turkish way (i -> İ).

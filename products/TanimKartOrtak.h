@@ -1,6 +1,7 @@
 #pragma once
 // What the definition-card services share with their screens: the refusal that comes
 // before any write, and the ordered key list of a card table.
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 
@@ -23,12 +24,7 @@ private:
 // The first column of every row of `sql` as text, in the statement's order.
 inline QStringList anahtarListesiOku(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
 {
-    QStringList out;
-    SqlQuery q = db.query(sql);
-    q.bindAll(binds).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return satirlariOku<QString>(db, sql, binds, [](const SqlQuery& q) { return q.value(0).toString(); });
 }
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 // fixed position of `Simge` (a blank for none) and a closing "0". Reading, saving, deleting
 // and the picker's list, without widgets.
 #include "core/IleriBildirimler.h"
+#include "core/KayitKontrolu.h"
 
 #include <QList>
 #include <QString>
@@ -36,10 +37,7 @@ public:
     // What a save needs, a code and at least one symbol: the refusal and its field; no
     // text when the template may be saved.
     enum class Alan { Yok, KalipKod, Simge };
-    struct Kontrol {
-        QString mesaj;
-        Alan alan = Alan::Yok;
-    };
+    using Kontrol = KayitKontrolu<Alan>;
     static Kontrol kontrol(const YTKalip& k);
     // In one transaction, after the check above: a new template (refused when the code
     // exists), or the rows of the code updated. Throws Error.

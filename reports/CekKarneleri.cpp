@@ -70,20 +70,7 @@ QWidget* TFCekKarneleri::kodSatiri(QLineEdit* kod, QLineEdit* ad, const std::fun
     // the code cannot be typed while changing, its picker still replaces it
     setTag(kod, 1);
     setTag(ad, 1);
-    auto* satir = new QWidget(cxGroupBox2);
-    auto* l = new QHBoxLayout(satir);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    kod->setParent(satir);
-    ad->setParent(satir);
-    auto* dugme = new QToolButton(satir);
-    dugme->setObjectName(kod->objectName() + QStringLiteral("Button"));
-    dugme->setText(QStringLiteral("..."));
-    l->addWidget(kod, 1);
-    l->addWidget(dugme);
-    l->addWidget(ad, 2);
-    connectGuarded(dugme, &QToolButton::clicked, this, ara);
-    return satir;
+    return kodDugmesiKur(kod, ad, ara)->parentWidget();
 }
 
 QStringList TFCekKarneleri::anahtarListesi()
