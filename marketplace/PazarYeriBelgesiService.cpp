@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriBelgesi.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "sales/SatisBaslikKolonlari.h"
@@ -52,15 +53,10 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
 
 QList<qint64> PazarYeriBelgesiService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select bs.hareketno from sss_hr_baspazaryeri bs where %1 and bs.silindi=0 and %2 "
-                       "order by bs.hareketno")
-            .arg(depoKosulu(QStringLiteral("bs.depokod")), magazaKosulu()));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("select bs.hareketno from sss_hr_baspazaryeri bs where %1 and bs.silindi=0 "
+                                          "and %2 order by bs.hareketno")
+                               .arg(depoKosulu(QStringLiteral("bs.depokod")), magazaKosulu()));
 }
 
 QString PazarYeriBelgesiService::numaraAramaSql() const

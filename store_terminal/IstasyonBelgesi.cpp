@@ -75,13 +75,9 @@ std::optional<IstasyonBelgesiVerisi> IstasyonBelgesi::oku(qint64 no)
 
 QList<qint64> IstasyonBelgesi::numaralar()
 {
-    QList<qint64> out;
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    return talvo::belgeNumaralari(
+        m_dm.DbBaglanti,
         QStringLiteral("select hareketno from tek_hr_basistasyonhareket where coalesce(silindi, 0)=0 order by hareketno"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
 }
 
 std::optional<qint64> IstasyonBelgesi::gezin(int yon, const QString& gosterilen)
