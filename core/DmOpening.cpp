@@ -1,5 +1,6 @@
 // Company opening, connection refresh and the shared insert statements of the data module.
 #include "core/Dm.h"
+#include "core/DmOpeningSteps.h"
 #include "core/DmShared.h"
 #include "core/SatisVadesi.h"
 
@@ -297,7 +298,7 @@ void TDm::Acilis()
     if (params.remote())
         DbYolu = DbServerYolu + QLatin1Char(':') + DbYolu;
 
-    try {
+    acilisAdimlari(DbBaglanti, DbWrite, m_acik, [&] {
         // 2. system parameters
         const std::vector<Pref> sispar{
             {"COUNTRY_CODE", Kind::Text, &glbUlkeKodu},
@@ -507,13 +508,7 @@ void TDm::Acilis()
             }
         }
         DefaultKur = QStringLiteral("SatisKur");
-    } catch (...) {
-        // a half-opened session must not be used
-        DbBaglanti.close();
-        DbWrite.close();
-        throw;
-    }
-    m_acik = true;
+    });
 }
 
 void TDm::GunlukKurlar()

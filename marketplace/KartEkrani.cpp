@@ -1,8 +1,8 @@
 #include "marketplace/KartEkrani.h"
 
 #include "marketplace/KartYazici.h"
-#include "platform/Dialogs.h"
 #include "products/BarkodNumaralama.h"
+#include "shell/FormAraclari.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -20,25 +20,20 @@ QPushButton* kartDugmesi(QWidget* parent, QBoxLayout* layout, const char* ad, co
 
 bool kartIslemi(const QString& islem, const std::function<void()>& is, const std::function<void()>& once)
 {
-    try {
-        is();
-        return true;
-    } catch (const Abort&) {
-        throw;
-    } catch (const KartReddi& e) {
-        if (once)
-            once();
-        Dialogs::showMessage(e.message());
-    } catch (const BarkodHatasi& e) {
-        if (once)
-            once();
-        Dialogs::showMessage(e.message());
-    } catch (const Error& e) {
-        if (once)
-            once();
-        Dialogs::showMessage(failureText(islem, e));
-    }
-    return false;
+    // shown as mesajliYap shows a failure: a refusal as its text, any other under the step
+    return mesajliYap([&] {
+        try {
+            is();
+        } catch (const Abort&) {
+            throw;
+        } catch (const Error& e) {
+            if (once)
+                once();
+            if (dynamic_cast<const KartReddi*>(&e) || dynamic_cast<const BarkodHatasi*>(&e))
+                throw;
+            throw Error(failureText(islem, e));
+        }
+    });
 }
 
 } // namespace talvo

@@ -16,6 +16,7 @@
 #include "sales/Satis.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisTahsilatEkrani.h"
+#include "sales/TahsilatGosterimi.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/FormAraclari.h"
@@ -293,8 +294,6 @@ void TFrmPazarYeri::BtnEkleClick()
     IslemKurGbp = Dm->KurSatisGbp;
     SonSiraNo = 0;
     Link_FaturaSistemNo = 0;
-    NakitHareketNo = CekBordroNo = SenetBordroNo = HavaleHareketNo = 0;
-    KKIslemNo.clear();
     GuidStr.clear();
     DegisiklikNo = 0;
     m_tahsilat = Tahsilatlar();
@@ -302,8 +301,7 @@ void TFrmPazarYeri::BtnEkleClick()
                          ed_ulke, ed_adres})
         e->clear();
     tutarEtiketleriniSifirla();
-    lb_NakitOdeme->setText(QStringLiteral("ÖDEME BİLGİSİ"));
-    lb_NakitOdeme->setStyleSheet(QStringLiteral("color: red"));
+    tahsilatlariGoster(*this, m_tahsilat, true);
     tekDepo();
     if (EdtDepoNo->text().trimmed().isEmpty())
         EdtDepoNo->setText(IniFile(formsIniPath()).readString(kBolum, QStringLiteral("DepoKod")));
@@ -410,13 +408,7 @@ bool TFrmPazarYeri::KayitOku(qint64 no)
 void TFrmPazarYeri::odemeDurumu(qint64 no)
 {
     m_tahsilat = PazarYeriBelgesiService(*Dm).tahsilatlar(no);
-    NakitHareketNo = m_tahsilat.nakitHareketNo;
-    KKIslemNo = m_tahsilat.kkIslemNo;
-    CekBordroNo = m_tahsilat.cekBordroNo;
-    SenetBordroNo = m_tahsilat.senetBordroNo;
-    HavaleHareketNo = m_tahsilat.havaleHareketNo;
-    lb_NakitOdeme->setText(m_tahsilat.etiket(true));
-    lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    tahsilatlariGoster(*this, m_tahsilat, true);
 }
 
 void TFrmPazarYeri::TutarlariHesapla()

@@ -90,14 +90,19 @@ const std::vector<Sutun> kTicimax = {
     {55, Okuma::Sayi, "Adet"},             {57, Okuma::Sayi, "Toplam"},        {59, Okuma::TamSayi, "#Oran"},
 };
 
-const std::vector<Sutun> kFatura = {
-    {1, Okuma::TamSayi, "SiparisNo"},  {2, Okuma::Metin, "CariNo"},    {3, Okuma::Metin, "CariUnvan"},
-    {4, Okuma::Metin, "Tarih"},        {5, Okuma::Metin, "Aciklama"},  {6, Okuma::Metin, "ModelKod"},
-    {7, Okuma::Metin, "ModelUnvan"},   {8, Okuma::Metin, "StokKod"},   {9, Okuma::Metin, "HesapNo"},
-    {10, Okuma::Metin, "DetAciklama"}, {11, Okuma::Metin, "Pb"},       {12, Okuma::Sayi, "Miktar"},
-    {13, Okuma::Sayi, "Bf"},           {14, Okuma::Sayi, "Tutar"},     {15, Okuma::TamSayi, "Oran"},
-    {16, Okuma::Sayi, "Kdv"},          {17, Okuma::Sayi, "Toplam"},
-};
+// The invoice sheet holds every field of its list, in that order from column A: a text read
+// as text, a number with an empty cell 0.
+std::vector<Sutun> sirayla(const std::vector<Alan>& alanlar)
+{
+    std::vector<Sutun> out;
+    for (const Alan& a : alanlar) {
+        const Okuma okuma = a.tur == kMetin ? Okuma::Metin : a.tur == kTam ? Okuma::TamSayi : Okuma::Sayi;
+        out.push_back({int(out.size()) + 1, okuma, a.ad});
+    }
+    return out;
+}
+
+const std::vector<Sutun> kFatura = sirayla(kFaturaAlanlari);
 
 const std::vector<Sutun> kEFatura = {
     {1, Okuma::Metin, "FaturaNo"}, {1, Okuma::Metin, "Aciklama"},  {2, Okuma::Metin, "Tarih"},

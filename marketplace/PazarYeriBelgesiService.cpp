@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriBelgesi.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "sales/SatisBaslikKolonlari.h"
@@ -32,17 +33,11 @@ QString PazarYeriBelgesiService::magazaKosulu() const
 
 std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select * from sss_hr_baspazaryeri where hareketno=:hareketno and %1")
-            .arg(depoKosulu(QStringLiteral("depokod"))));
-    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    if (!q.next())
-        return std::nullopt;
-    PazarYeriBelgesi b;
-    b.hareketNo = hareketNo;
     // the despatch's header columns: the marketplace sale stores them alike
-    kolonlariOku<PazarYeriBelgesi>(q, b, kSatisBaslikKolonlari<PazarYeriBelgesi>);
-    b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    std::optional<PazarYeriBelgesi> b = satisBasligiOku<PazarYeriBelgesi>(
+        m_dm.DbBaglanti, QStringLiteral("sss_hr_baspazaryeri"), depoKosulu(QStringLiteral("depokod")), hareketNo);
+    if (!b)
+        return b;
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
@@ -51,22 +46,17 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
     while (d.next()) {
         PazarYeriSatiri l;
         kolonlariOku<S>(d, l, kSatirKolonlari);
-        b.satirlar << l;
+        b->satirlar << l;
     }
     return b;
 }
 
 QList<qint64> PazarYeriBelgesiService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select bs.hareketno from sss_hr_baspazaryeri bs where %1 and bs.silindi=0 and %2 "
-                       "order by bs.hareketno")
-            .arg(depoKosulu(QStringLiteral("bs.depokod")), magazaKosulu()));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("select bs.hareketno from sss_hr_baspazaryeri bs where %1 and bs.silindi=0 "
+                                          "and %2 order by bs.hareketno")
+                               .arg(depoKosulu(QStringLiteral("bs.depokod")), magazaKosulu()));
 }
 
 QString PazarYeriBelgesiService::numaraAramaSql() const

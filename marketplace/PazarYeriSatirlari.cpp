@@ -11,6 +11,7 @@
 #include "sales/SatisFiyat.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
+#include "sales/SatirHesabi.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QScopedValueRollback>
@@ -177,27 +178,18 @@ void PazarYeriSatirlari::miktarKurali(int row)
 {
     if (m_autoEdit || row < 0 || row >= m_mt.rowCount())
         return;
-    HesapSonucu r;
-    {
-        const QScopedValueRollback sessiz(m_autoEdit, true);
-        try {
-            const auto v = [&](const char* a) { return deger(row, a).toDouble(); };
-            SatirFiyati s{v("Miktar"), v("ListeFiyat"), v("Iskonto"),  v("IskTutar"), v("BCode"),
-                          v("BirimFiyat"), v("Tutar"), v("KdvOran"), v("KdvTutar"), v("TopTutar")};
-            r = limitleHesapla(s, m_dm.KullaniciIskonto);
-            const std::pair<const char*, double> alanlar[] = {
-                {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar}, {"BCode", s.bcode},
-                {"Tutar", s.tutar},           {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
-            for (const auto& [a, d] : alanlar)
-                yaz(row, a, d);
-        } catch (const Abort&) {
-            throw;
-        } catch (const Error&) {
-            return;
-        }
-    }
-    if (!r.mesaj.isEmpty())
-        Dialogs::showMessage(r.mesaj);
+    satiriHesapla(m_autoEdit, [&] {
+        const auto v = [&](const char* a) { return deger(row, a).toDouble(); };
+        SatirFiyati s{v("Miktar"), v("ListeFiyat"), v("Iskonto"),  v("IskTutar"), v("BCode"),
+                      v("BirimFiyat"), v("Tutar"), v("KdvOran"), v("KdvTutar"), v("TopTutar")};
+        const HesapSonucu r = limitleHesapla(s, m_dm.KullaniciIskonto);
+        const std::pair<const char*, double> alanlar[] = {
+            {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar}, {"BCode", s.bcode},
+            {"Tutar", s.tutar},           {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
+        for (const auto& [a, d] : alanlar)
+            yaz(row, a, d);
+        return r;
+    });
 }
 
 void PazarYeriSatirlari::paraBiriminiYay(const QString& pb)

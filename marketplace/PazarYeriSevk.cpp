@@ -4,6 +4,7 @@
 #include "marketplace/PazarYeriFaturaService.h"
 #include "platform/SqlStatement.h"
 #include "sales/SatisPara.h"
+#include "sales/SevkSatiri.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QHash>
@@ -22,15 +23,10 @@ qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& s
         return 0;
     const qint64 no = m_dm.HareketNoAl(QStringLiteral("SevkHareketNo"));
     PazarYeriFaturaService py(m_dm);
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "insert into sss_hr_detsevk (id, hareketno, sirano, depokod, musteritemsilci, modelkod, barkodno, siparisno, "
-        "stokkod, partino, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, "
-        "kdvtutar, toptutar, tl_listefiyat, usd_listefiyat, eur_listefiyat, gbp_listefiyat, tl_birimfiyat, "
-        "usd_birimfiyat, eur_birimfiyat, gbp_birimfiyat, tl_tutar, usd_tutar, eur_tutar, gbp_tutar, tl_kdvtutar, "
-        "usd_kdvtutar, eur_kdvtutar, gbp_kdvtutar, tl_toptutar, usd_toptutar, eur_toptutar, gbp_toptutar, tkm, tkmno, "
-        "tkmkod, tkmad) values (:id, :h, :sira, :depo, :mt, :model, :barkod, 0, :stok, '', :miktar, :bf, 0, 0, :bf, "
-        "0, :pb, :tutar, :kdvoran, :kdv, :top, :tl0, :usd0, :eur0, :gbp0, :tl1, :usd1, :eur1, :gbp1, :tl2, :usd2, "
-        ":eur2, :gbp2, :tl3, :usd3, :eur3, :gbp3, :tl4, :usd4, :eur4, :gbp4, 0, 0, :model, :tkmad)"));
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("insert into sss_hr_detsevk (%1) values (:id, :h, :sira, :depo, :mt, :model, :barkod, 0, :stok, "
+                       "'', :miktar, :bf, 0, 0, :bf, 0, :pb, :tutar, :kdvoran, :kdv, :top, %2, 0, 0, :model, :tkmad)")
+            .arg(satispara::kSevkSatirKolonlari, satispara::kDortKolonParametreleri));
     double miktar = 0, tutar = 0;
     for (const FaturaSatiri* s : yazilacak) {
         const QString model = py.ModelKontrol(s->stokKod);

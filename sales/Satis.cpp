@@ -14,6 +14,7 @@
 #include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
+#include "sales/TahsilatGosterimi.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -176,8 +177,6 @@ void TFrmSatis::BtnEkleClick()
     kur();
     SonSiraNo = 0;
     Link_FaturaSistemNo = 0;
-    NakitHareketNo = CekBordroNo = SenetBordroNo = HavaleHareketNo = 0;
-    KKIslemNo.clear();
     EkKdvHareket = EkIskontoHareket = 0;
     m_tahsilat = Tahsilatlar();
     GuidStr.clear();
@@ -193,8 +192,7 @@ void TFrmSatis::BtnEkleClick()
                          ed_ulke, ed_adres})
         e->clear();
     tutarEtiketleriniSifirla();
-    lb_NakitOdeme->setText(QStringLiteral("ÖDEME BİLGİSİ"));
-    lb_NakitOdeme->setStyleSheet(QStringLiteral("color: red"));
+    tahsilatlariGoster(*this, m_tahsilat, true);
     setLamba(BtnCari, false);
     setLamba(BtnTahsilat, false);
     tekDepo();
@@ -320,13 +318,7 @@ void TFrmSatis::goster(SatisService& sv, const SatisBelgesi& b, bool yonetim)
     Link_FaturaSistemNo = sv.faturaKayitliMi(b.hareketNo);
     setLamba(BtnCari, Link_FaturaSistemNo >= 1);
     m_tahsilat = sv.tahsilatlar(b.hareketNo);
-    NakitHareketNo = m_tahsilat.nakitHareketNo;
-    KKIslemNo = m_tahsilat.kkIslemNo;
-    CekBordroNo = m_tahsilat.cekBordroNo;
-    SenetBordroNo = m_tahsilat.senetBordroNo;
-    HavaleHareketNo = m_tahsilat.havaleHareketNo;
-    lb_NakitOdeme->setText(m_tahsilat.etiket(yonetim));
-    lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    tahsilatlariGoster(*this, m_tahsilat, yonetim);
     setLamba(BtnTahsilat, m_tahsilat.var());
 
     modGec(QStringLiteral("Gozat"));

@@ -7,6 +7,7 @@
 #include "invoicing/FaturaDeposu.h"
 #include "platform/SqlStatement.h"
 #include "sales/SatisPara.h"
+#include "sales/SevkSatiri.h"
 #include "core/SiparisTakip.h"
 
 #include <QHash>
@@ -220,16 +221,11 @@ void SatisKayitService::satirlariYaz(const SatisKaydi& k, qint64 no, const QStri
     const SatisBelgesi& b = k.b;
     const IslemKurlari kur = kurlar(b);
     SiparisTakip takip(m_dm);
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "insert into sss_hr_detsevk (id, hareketno, sirano, depokod, musteritemsilci, modelkod, barkodno, siparisno, "
-        "stokkod, partino, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, "
-        "kdvtutar, toptutar, tl_listefiyat, usd_listefiyat, eur_listefiyat, gbp_listefiyat, tl_birimfiyat, "
-        "usd_birimfiyat, eur_birimfiyat, gbp_birimfiyat, tl_tutar, usd_tutar, eur_tutar, gbp_tutar, tl_kdvtutar, "
-        "usd_kdvtutar, eur_kdvtutar, gbp_kdvtutar, tl_toptutar, usd_toptutar, eur_toptutar, gbp_toptutar, tkm, tkmno, "
-        "tkmkod, tkmad, tekhno, teksno, sipsno) values (:id, :h, :sira, :depo, :mt, :model, :barkod, :sip, :stok, "
-        ":parti, :miktar, :lf, :isk, :iskt, :bf, :bcode, :pb, :tutar, :kdvoran, :kdv, :top, :tl0, :usd0, :eur0, "
-        ":gbp0, :tl1, :usd1, :eur1, :gbp1, :tl2, :usd2, :eur2, :gbp2, :tl3, :usd3, :eur3, :gbp3, :tl4, :usd4, "
-        ":eur4, :gbp4, :tkm, :tkmno, :tkmkod, :tkmad, :tekhno, :teksno, :sipsno)"));
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("insert into sss_hr_detsevk (%1, tekhno, teksno, sipsno) values (:id, :h, :sira, :depo, :mt, "
+                       ":model, :barkod, :sip, :stok, :parti, :miktar, :lf, :isk, :iskt, :bf, :bcode, :pb, :tutar, "
+                       ":kdvoran, :kdv, :top, %2, :tkm, :tkmno, :tkmkod, :tkmad, :tekhno, :teksno, :sipsno)")
+            .arg(satispara::kSevkSatirKolonlari, satispara::kDortKolonParametreleri));
     QHash<QString, QString> modelAdlari;   // one look-up per model
     const auto modelAdi = [&](const QString& model) {
         auto it = modelAdlari.find(model);

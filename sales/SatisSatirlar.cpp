@@ -15,6 +15,7 @@
 #include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
+#include "sales/SatirHesabi.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
@@ -96,34 +97,23 @@ void TFrmSatis::mtSatisMiktarValidate(int row)
 {
     if (AutoEdit || row < 0 || row >= mtSatis->rowCount())
         return;
-    HesapSonucu r;
-    {
-        // every path lowers the guard again, also after an error
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        try {
-            SatirFiyati s = satirFiyati(row);
-            HesapDurumu d;
-            d.tamKdv = TamKdv;
-            d.kdvEkle = chkEkKdv->isChecked();
-            d.kullaniciIskonto = Dm->KullaniciIskonto;
-            d.modelKod = mtSatis->value(row, F("ModelKod")).toString().trimmed();
-            // the price lists are asked only when the line will carry a discount
-            const double liste = s.listeFiyat == 0 ? s.bcode : s.listeFiyat;
-            if (liste > 0 && s.bcode != 0 && liste - s.bcode > 0)
-                d.listeIskontosu =
-                    SatisSatirService(*Dm).listeIskontosu(mtSatis->value(row, F("StokKod")).toString().trimmed());
-            r = yenidenHesapla(s, d);
-            satirFiyatiYaz(row, s);
-        } catch (const Abort&) {
-            throw;
-        } catch (const Error&) {
-            // the line keeps what was set so far
-            return;
-        }
-    }
-    if (!r.mesaj.isEmpty())
-        Dialogs::showMessage(r.mesaj);
-    if (r.tfgAc)
+    const std::optional<HesapSonucu> r = satiriHesapla(AutoEdit, [&] {
+        SatirFiyati s = satirFiyati(row);
+        HesapDurumu d;
+        d.tamKdv = TamKdv;
+        d.kdvEkle = chkEkKdv->isChecked();
+        d.kullaniciIskonto = Dm->KullaniciIskonto;
+        d.modelKod = mtSatis->value(row, F("ModelKod")).toString().trimmed();
+        // the price lists are asked only when the line will carry a discount
+        const double liste = s.listeFiyat == 0 ? s.bcode : s.listeFiyat;
+        if (liste > 0 && s.bcode != 0 && liste - s.bcode > 0)
+            d.listeIskontosu =
+                SatisSatirService(*Dm).listeIskontosu(mtSatis->value(row, F("StokKod")).toString().trimmed());
+        const HesapSonucu sonuc = yenidenHesapla(s, d);
+        satirFiyatiYaz(row, s);
+        return sonuc;
+    });
+    if (r && r->tfgAc)
         BtnTFGClick();
 }
 

@@ -132,16 +132,12 @@ QString SatisService::magazaKosulu() const
 
 std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select * from sss_hr_bassevk where hareketno=:hareketno and %1").arg(depoKosulu(QStringLiteral("depokod"))));
-    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    if (!q.next())
-        return std::nullopt;
-    SatisBelgesi b;
-    b.hareketNo = hareketNo;
-    kolonlariOku<SatisBelgesi>(q, b, kSatisBaslikKolonlari<SatisBelgesi>);
-    kolonlariOku<SatisBelgesi>(q, b, kBaslikKolonlari);
-    b.silindi = q.value(QStringLiteral("silindi")).toLongLong() != 0;
+    std::optional<SatisBelgesi> bas = satisBasligiOku<SatisBelgesi>(
+        m_dm.DbBaglanti, QStringLiteral("sss_hr_bassevk"), depoKosulu(QStringLiteral("depokod")), hareketNo,
+        kBaslikKolonlari);
+    if (!bas)
+        return bas;
+    SatisBelgesi& b = *bas;
 
     // the names come with the lines: one read instead of one per stock code
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
@@ -187,7 +183,7 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
         l.tekSNo = int(dn("teksno"));
         b.satirlar << l;
     }
-    return b;
+    return bas;
 }
 
 QList<qint64> SatisService::numaralar()

@@ -1,5 +1,6 @@
 #include "store_terminal/Dm.h"
 
+#include "core/DmOpeningSteps.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -151,7 +152,7 @@ void TDm::Ac(const QString& dbYolu, const QString& sunucu)
     m_kor.DbYolu = dbYolu;
     m_kor.DbServerYolu = sunucu;
     const talvo::ConnectionParams params = m_kor.connectionParams();
-    try {
+    talvo::acilisAdimlari(DbBaglanti, DbWrite, m_acik, [&] {
         m_kor.openConnections(params);
         // the form in which the report connections name the database
         if (params.remote())
@@ -183,13 +184,7 @@ void TDm::Ac(const QString& dbYolu, const QString& sunucu)
               &m_kor.SLfasoncuList_FasoncuNo, &m_kor.SLFasonculist_Unvan, &m_kor.SLYetki_FormKod,
               &m_kor.SLYetki_Yetki})
             l->clear();
-    } catch (...) {
-        // a half-opened module is never used
-        DbBaglanti.close();
-        DbWrite.close();
-        throw;
-    }
-    m_acik = true;
+    });
 }
 
 void TDm::GunlukKurlar()

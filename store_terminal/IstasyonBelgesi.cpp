@@ -2,6 +2,7 @@
 
 #include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
+#include "core/KolonHaritasi.h"
 #include "platform/Database.h"
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/UretimBaglantisi.h"
@@ -15,6 +16,23 @@ namespace kaspo {
 namespace {
 
 const QString kBas = QStringLiteral("tek_hr_basistasyonhareket");
+
+using S = IstasyonBelgeSatiri;
+// The columns a station line is saved in and read back from by the same rows.
+constexpr talvo::Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},
+    {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod},
+    {"miktar", &S::miktar},
+    {"bmiktar", &S::bMiktar},
+    {"kaynakhareketno", &S::kaynakHareketNo},
+    {"okaynakhareketno", &S::oKaynakHareketNo},
+    {"partino", &S::partiNo},
+    {"kokueno", &S::uId},
+    {"kokuesirano", &S::uSiraNo},
+    {"parabirimi", &S::pb},
+    {"firemiktar", &S::fireMiktar},
+};
 
 QStringList sutun(TDm& dm, const QString& sql, const QVariantMap& b = {})
 {
@@ -55,19 +73,8 @@ std::optional<IstasyonBelgesiVerisi> IstasyonBelgesi::oku(qint64 no)
     d.bind(QStringLiteral("no"), no).exec();
     while (d.next()) {
         IstasyonBelgeSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        talvo::kolonlariOku<S>(d, s, kSatirKolonlari);
         s.unvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
-        s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
-        s.fireMiktar = d.value(QStringLiteral("firemiktar")).toDouble();
-        s.kaynakHareketNo = d.str(QStringLiteral("kaynakhareketno")).trimmed();
-        s.oKaynakHareketNo = d.str(QStringLiteral("okaynakhareketno")).trimmed();
-        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-        s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
-        s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
-        s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
         h.satirlar << s;
     }
     return h;
@@ -75,13 +82,9 @@ std::optional<IstasyonBelgesiVerisi> IstasyonBelgesi::oku(qint64 no)
 
 QList<qint64> IstasyonBelgesi::numaralar()
 {
-    QList<qint64> out;
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    return talvo::belgeNumaralari(
+        m_dm.DbBaglanti,
         QStringLiteral("select hareketno from tek_hr_basistasyonhareket where coalesce(silindi, 0)=0 order by hareketno"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
 }
 
 std::optional<qint64> IstasyonBelgesi::gezin(int yon, const QString& gosterilen)
@@ -195,24 +198,13 @@ void IstasyonBelgesi::satirlariYaz(const IstasyonBelgesiVerisi& h)
     talvo::SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detistasyonhareket (id, hareketno, sirano, modelkod, stokkod, miktar, bmiktar, "
         "kaynakhareketno, okaynakhareketno, partino, kokueno, kokuesirano, parabirimi, firemiktar) Values (:id, :no, "
-        ":sira, :model, :stok, :miktar, :bmiktar, :kaynak, :okaynak, :parti, :kokueno, :kokuesira, :pb, :fire)"));
+        ":sirano, :modelkod, :stokkod, :miktar, :bmiktar, :kaynakhareketno, :okaynakhareketno, :partino, :kokueno, "
+        ":kokuesirano, :parabirimi, :firemiktar)"));
     for (const IstasyonBelgeSatiri& s : h.satirlar) {
+        QVariantMap v{{QStringLiteral("id"), h.id}, {QStringLiteral("no"), h.hareketNo}};
+        talvo::kolonDegerleri<S>(s, kSatirKolonlari, v);
         ins.clearBinds();
-        ins.bind(QStringLiteral("id"), h.id)
-            .bind(QStringLiteral("no"), h.hareketNo)
-            .bind(QStringLiteral("sira"), s.siraNo)
-            .bind(QStringLiteral("model"), s.modelKod)
-            .bind(QStringLiteral("stok"), s.stokKod)
-            .bind(QStringLiteral("miktar"), s.miktar)
-            .bind(QStringLiteral("bmiktar"), s.bMiktar)
-            .bind(QStringLiteral("kaynak"), s.kaynakHareketNo)
-            .bind(QStringLiteral("okaynak"), s.oKaynakHareketNo)
-            .bind(QStringLiteral("parti"), s.partiNo)
-            .bind(QStringLiteral("kokueno"), s.uId)
-            .bind(QStringLiteral("kokuesira"), s.uSiraNo)
-            .bind(QStringLiteral("pb"), s.pb)
-            .bind(QStringLiteral("fire"), s.fireMiktar)
-            .exec();
+        ins.bindAll(v).exec();
         talvo::UretimBaglantisi::kaynakGuncelle(m_dm.core(), s.oKaynakHareketNo, s.miktar, +1);
     }
 }

@@ -626,11 +626,7 @@ void TFSatisFormu::basligiGoster(const SatisBasligi& b)
     if (cbUlke)
         cbUlke->setCurrentIndex(cbUlke->findText(b.Ulke));
     Link_FaturaSistemNo = b.LinkFaturaSistemNo;
-    GuidStr = b.GuidStr;
-    IslemKurUsd = b.IslemKurUsd;
-    IslemKurEur = b.IslemKurEur;
-    EkKdvHareket = b.EkKdvHareket;
-    EkIskontoHareket = b.EkIskontoHareket;
+    kendiAlanlari(b, [](auto& alan, const auto& deger) { alan = deger; });
     if (Ed_EklenecekKdv) {
         Ed_EklenecekKdv->setText(b.EklenecekKdv != 0 ? talvo::fmt::floatToStr(b.EklenecekKdv) : QString());
         EdtIskonto->setText(b.IndirilenIskonto != 0 ? talvo::fmt::floatToStr(b.IndirilenIskonto) : QString());

@@ -152,6 +152,17 @@ private:
     void bekleyeniKaydet();
     bool bosSatir(int row) const;   // neither a stock code nor a barcode
     void basligiGoster(const SatisBasligi& b);
+    // The header values the form keeps in fields of its own, as pairs (the form's, the
+    // header's): the load copies them one way, the save the other.
+    template <class Baslik, class Kopya>
+    void kendiAlanlari(Baslik& b, Kopya kopya)
+    {
+        kopya(GuidStr, b.GuidStr);
+        kopya(IslemKurUsd, b.IslemKurUsd);
+        kopya(IslemKurEur, b.IslemKurEur);
+        kopya(EkKdvHareket, b.EkKdvHareket);
+        kopya(EkIskontoHareket, b.EkIskontoHareket);
+    }
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);
     void siparisSatiriEkle(qint64 siparisNo, const SatisFisi::SiparisSatiri& s);

@@ -56,11 +56,7 @@ void TFSatisFormu::BtnKaydetClick()
     b.Aciklama = EdtAciklama->text();
     b.ParaBirimi = CbParaBirimi->currentText();
     b.Ulke = cbUlke ? cbUlke->currentText() : QString();
-    b.GuidStr = GuidStr;
-    b.IslemKurUsd = IslemKurUsd;
-    b.IslemKurEur = IslemKurEur;
-    b.EkKdvHareket = EkKdvHareket;
-    b.EkIskontoHareket = EkIskontoHareket;
+    kendiAlanlari(b, [](const auto& alan, auto& deger) { deger = alan; });
     g.tarihMetni = EdtTarih->text();
     g.saatMetni = EdtSaat->text();
     g.ekKdvMetni = Ed_EklenecekKdv ? Ed_EklenecekKdv->text() : QString();
