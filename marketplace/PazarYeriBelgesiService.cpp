@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriBelgesi.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "sales/SatisBaslikKolonlari.h"
@@ -48,25 +49,17 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
         "parabirimi, tutar, kdvoran, kdvtutar, toptutar from sss_hr_detpazaryeri where hareketno=:hareketno"));
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    while (d.next()) {
-        PazarYeriSatiri l;
-        kolonlariOku<S>(d, l, kSatirKolonlari);
-        b.satirlar << l;
-    }
+    b.satirlar = kayitlariOku<S>(d, kSatirKolonlari);
     return b;
 }
 
 QList<qint64> PazarYeriBelgesiService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
+    return belgeNumaralari(
+        m_dm.DbBaglanti,
         QStringLiteral("select bs.hareketno from sss_hr_baspazaryeri bs where %1 and bs.silindi=0 and %2 "
                        "order by bs.hareketno")
             .arg(depoKosulu(QStringLiteral("bs.depokod")), magazaKosulu()));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
 }
 
 QString PazarYeriBelgesiService::numaraAramaSql() const
