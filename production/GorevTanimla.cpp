@@ -71,10 +71,7 @@ TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     root->addWidget(dbg, 1);
     auto* alt = new QHBoxLayout;
     alt->addStretch(1);
-    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("KAYDET"));
-    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    alt->addWidget(BtnKaydet);
-    alt->addWidget(BtnCikis);
+    dugmeleriEkle(alt, cxGroupBox1, {{&BtnKaydet, "BtnKaydet", "KAYDET"}, {&BtnCikis, "BtnCikis", "ÇIKIŞ"}});
     root->addLayout(alt);
     connect(mt, &MemTable::valueChanged, this, [this](int row, int field) {
         if (mt->field(field).name == QLatin1String("Unsur"))
