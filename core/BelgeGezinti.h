@@ -23,10 +23,11 @@ std::optional<T> belgeGezinti(const QList<T>& liste, int yon, const T& gosterile
     return liste.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), liste.size() - 1));
 }
 
-// The numbers a family walks through: the first column of the rows of `sql`, in its order.
-inline QList<qint64> belgeNumaralari(DbConnection& db, const QString& sql)
+// The numbers a family walks through: the first column of the rows of `sql` (run with
+// `binds`), in its order.
+inline QList<qint64> belgeNumaralari(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
 {
-    SqlQuery q = sorgula(db, sql);
+    SqlQuery q = sorgula(db, sql, binds);
     QList<qint64> out;
     while (q.next())
         out << q.value(0).toLongLong();

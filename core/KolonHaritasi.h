@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 #include <QVariantMap>
@@ -73,6 +74,19 @@ void kolonlariOku(const SqlQuery& q, T& kayit, std::span<const Kolon<T>> kolonla
             },
             k.alan);
     }
+}
+
+// Every row left in `q`, each read into a new record through the columns.
+template <class T>
+QList<T> kayitlariOku(SqlQuery& q, std::span<const Kolon<T>> kolonlar)
+{
+    QList<T> out;
+    while (q.next()) {
+        T kayit;
+        kolonlariOku(q, kayit, kolonlar);
+        out << kayit;
+    }
+    return out;
 }
 
 } // namespace talvo

@@ -43,11 +43,7 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
         "parabirimi, tutar, kdvoran, kdvtutar, toptutar from sss_hr_detpazaryeri where hareketno=:hareketno"));
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    while (d.next()) {
-        PazarYeriSatiri l;
-        kolonlariOku<S>(d, l, kSatirKolonlari);
-        b->satirlar << l;
-    }
+    b->satirlar = kayitlariOku<S>(d, kSatirKolonlari);
     return b;
 }
 

@@ -81,49 +81,52 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     root->addLayout(ust);
     auto* g = new QGridLayout;
     ust->addLayout(g, 3);
-    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
-    EdtTarih = adliEdit(cxGroupBox2, "EdtTarih");
-    EdtSaat = adliEdit(cxGroupBox2, "EdtSaat");
-    EdtModelKod = adliEdit(cxGroupBox2, "EdtModelKod", 2);
-    EdtTedarikci = adliEdit(cxGroupBox2, "EdtTedarikci");
-    EdtKumasCinsi = adliEdit(cxGroupBox2, "EdtKumasCinsi");
-    EdtOrder = adliEdit(cxGroupBox2, "EdtOrder");
-    EdtMakNo = adliEdit(cxGroupBox2, "EdtMakNo");
-    EdtGramaj = adliEdit(cxGroupBox2, "EdtGramaj");
-    EdtDakika = adliEdit(cxGroupBox2, "EdtDakika");
-    EdtSezon = adliEdit(cxGroupBox2, "EdtSezon");
-    EdtFasonFiyati = adliEdit(cxGroupBox2, "EdtFasonFiyati");
-    EdtAdet = adliEdit(cxGroupBox2, "EdtAdet");
-    EdtPastalEni = adliEdit(cxGroupBox2, "EdtPastalEni");
-    EdtPastalBoyu = adliEdit(cxGroupBox2, "EdtPastalBoyu");
-    EdtManset = adliEdit(cxGroupBox2, "EdtManset");
-    EdtMusteri = adliEdit(cxGroupBox2, "EdtMusteri");
-    EdtMarka = adliEdit(cxGroupBox2, "EdtMarka");
-    EdtSipTarih = adliEdit(cxGroupBox2, "EdtSipTarih");
-    EdtTerTarih = adliEdit(cxGroupBox2, "EdtTerTarih");
-    EdtAsorti = adliEdit(cxGroupBox2, "EdtAsorti");
-    EdtYikama = adliEdit(cxGroupBox2, "EdtYikama");
+    // each edit made and captioned from one row; the time stands beside the date, uncaptioned
+    struct Alan {
+        QLineEdit** edit;
+        const char* ad;
+        const char* etiket;
+        int tag = 0;
+    };
+    const Alan kenarlar[] = {
+        {&Edthareketno, "Edthareketno", "Hareket No", 1},
+        {&EdtTarih, "EdtTarih", "Tarih"},
+        {&EdtSaat, "EdtSaat", nullptr},
+        {&EdtModelKod, "EdtModelKod", "ModelKod", 2},
+        {&EdtTedarikci, "EdtTedarikci", "Tedarikçi"},
+        {&EdtKumasCinsi, "EdtKumasCinsi", "Kumaş/İplik Cinsi"},
+        {&EdtOrder, "EdtOrder", "Order/İçerik"},
+        {&EdtMakNo, "EdtMakNo", "Mak. No"},
+        {&EdtGramaj, "EdtGramaj", "Gramaj"},
+        {&EdtDakika, "EdtDakika", "Dakika"},
+        {&EdtSezon, "EdtSezon", "Sezon"},
+        {&EdtFasonFiyati, "EdtFasonFiyati", "Fason Fiyatı"},
+        {&EdtAdet, "EdtAdet", "Adet"},
+        {&EdtPastalEni, "EdtPastalEni", "Pastal Eni"},
+        {&EdtPastalBoyu, "EdtPastalBoyu", "Pastal Boyu"},
+        {&EdtManset, "EdtManset", "Manşet"},
+        {&EdtMusteri, "EdtMusteri", "Müşteri"},
+        {&EdtMarka, "EdtMarka", "Marka"},
+        {&EdtSipTarih, "EdtSipTarih", "Sipariş Tarihi"},
+        {&EdtTerTarih, "EdtTerTarih", "Termin Tarihi"},
+        {&EdtAsorti, "EdtAsorti", "Asorti Kalıbı"},
+        {&EdtYikama, "EdtYikama", "Yıkama Talimatı"},
+    };
+    QList<std::pair<QString, QWidget*>> alanlar;
+    for (const Alan& a : kenarlar) {
+        *a.edit = adliEdit(cxGroupBox2, a.ad, a.tag);
+        alanlar.append({QString::fromUtf8(a.etiket), *a.edit});
+    }
     mmDikimTalimati = memo(cxGroupBox2, "mmDikimTalimati");
     mmAciklama = memo(cxGroupBox2, "mmAciklama");
     mmNot1 = memo(cxGroupBox2, "mmNot1");
     // the washing template's symbols drawn as care-symbol glyphs
     LbSimge = new BakimSimgeEtiketi(cxGroupBox2, 20);
     LbSimge->setObjectName(QStringLiteral("LbSimge"));
-    const QList<std::pair<QString, QWidget*>> alanlar{
-        {QStringLiteral("Hareket No"), Edthareketno}, {QStringLiteral("Tarih"), EdtTarih},
-        {QString(), EdtSaat},                         {QStringLiteral("ModelKod"), EdtModelKod},
-        {QStringLiteral("Tedarikçi"), EdtTedarikci},  {QStringLiteral("Kumaş/İplik Cinsi"), EdtKumasCinsi},
-        {QStringLiteral("Order/İçerik"), EdtOrder},   {QStringLiteral("Mak. No"), EdtMakNo},
-        {QStringLiteral("Gramaj"), EdtGramaj},        {QStringLiteral("Dakika"), EdtDakika},
-        {QStringLiteral("Sezon"), EdtSezon},          {QStringLiteral("Fason Fiyatı"), EdtFasonFiyati},
-        {QStringLiteral("Adet"), EdtAdet},            {QStringLiteral("Pastal Eni"), EdtPastalEni},
-        {QStringLiteral("Pastal Boyu"), EdtPastalBoyu}, {QStringLiteral("Manşet"), EdtManset},
-        {QStringLiteral("Müşteri"), EdtMusteri},      {QStringLiteral("Marka"), EdtMarka},
-        {QStringLiteral("Sipariş Tarihi"), EdtSipTarih}, {QStringLiteral("Termin Tarihi"), EdtTerTarih},
-        {QStringLiteral("Asorti Kalıbı"), EdtAsorti}, {QStringLiteral("Yıkama Talimatı"), EdtYikama},
-        {QString(), LbSimge},
-        {QStringLiteral("Dikim Talimati"), mmDikimTalimati}, {QStringLiteral("Not "), mmAciklama},
-        {QStringLiteral("Not 1"), mmNot1}};
+    alanlar.append({{QString(), LbSimge},
+                    {QStringLiteral("Dikim Talimati"), mmDikimTalimati},
+                    {QStringLiteral("Not "), mmAciklama},
+                    {QStringLiteral("Not 1"), mmNot1}});
     int i = 0;
     for (const auto& [etiket, w] : alanlar) {
         const int kolon = (i / 13) * 2, satir = i % 13;

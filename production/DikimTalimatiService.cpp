@@ -1,5 +1,6 @@
 #include "production/DikimTalimatiService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/Sorgu.h"
@@ -135,13 +136,9 @@ QList<DikimBeden> DikimTalimatiService::asorti(qint64 no, const QString& cins, c
 
 QList<qint64> DikimTalimatiService::numaralar(const QString& model)
 {
-    QList<qint64> out;
-    SqlQuery q = sorgula(m_dm.DbBaglanti,
-                         QStringLiteral("Select hareketno From tek_kr_dikim Where modelkod=:m Order By hareketno"),
-                         {{QStringLiteral("m"), model}});
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("Select hareketno From tek_kr_dikim Where modelkod=:m Order By hareketno"),
+                           {{QStringLiteral("m"), model}});
 }
 
 qint64 DikimTalimatiService::kaydet(DikimKaydi& k, bool yeni, const QString& gosterilenNo)

@@ -97,7 +97,7 @@ BelgeTalebi FireHareketService::talep(qint64 no, const QString& islem)
 {
     BelgeTalebi t;
     t.kosul = QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
-    t.kilitler = [this, no, islem] { yazmaKilitleri(no, islem, kFaturali); };
+    t.kilitler = [this, no, islem] { yazmaKilitleri(no, islem); };
     return t;
 }
 

@@ -29,7 +29,6 @@ public:
 
     static inline const QString kSayac = QStringLiteral("FireHareketNo");
     static inline const QString kLogTablo = QStringLiteral("TEK_HR_BASFIREHAREKET");
-    static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
 
     std::optional<FireHareketi> oku(qint64 no);
     // The lines of station movement `hareketNo` still open (`miktar` − `bmiktar` −

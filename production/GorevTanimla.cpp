@@ -15,6 +15,19 @@
 
 namespace talvo {
 
+namespace {
+
+// A task's columns from Unsur on, in the grid's field order: a new line appends them after
+// its number, a saved task writes them over its element's line.
+QVariantList gorevDegerleri(const GorevSatiri& s)
+{
+    return {s.unsur, s.istasyon, s.kullanici, s.planlananTarih, s.yetki, s.tamamlandi,
+            s.sysKullanici.isEmpty() ? QVariant() : QVariant(s.sysKullanici),
+            s.sysTarih.isValid() ? QVariant(s.sysTarih.startOfDay()) : QVariant()};
+}
+
+} // namespace
+
 std::function<void(TFGorevTanimla&)>& TFGorevTanimla::gosterici()
 {
     static std::function<void(TFGorevTanimla&)> f = [](TFGorevTanimla& g) { g.exec(); };
@@ -57,10 +70,7 @@ TFGorevTanimla::TFGorevTanimla(QWidget* parent) : TFBaseForm(parent), mt(new Mem
     root->addWidget(dbg, 1);
     auto* alt = new QHBoxLayout;
     alt->addStretch(1);
-    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("KAYDET"));
-    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    alt->addWidget(BtnKaydet);
-    alt->addWidget(BtnCikis);
+    dugmeleriEkle(alt, cxGroupBox1, {{&BtnKaydet, "BtnKaydet", "KAYDET"}, {&BtnCikis, "BtnCikis", "ÇIKIŞ"}});
     root->addLayout(alt);
     connect(mt, &MemTable::valueChanged, this, [this](int row, int field) {
         if (mt->field(field).name == QLatin1String("Unsur"))
@@ -85,9 +95,7 @@ int TFGorevTanimla::satirEkle(const GorevSatiri& s)
 {
     m_dolduruluyor = true;
     const auto son = qScopeGuard([this] { m_dolduruluyor = false; });
-    return mt->appendRow(QVariantList{++SiraNo, s.unsur, s.istasyon, s.kullanici, s.planlananTarih, s.yetki, s.tamamlandi,
-                                      s.sysKullanici.isEmpty() ? QVariant() : QVariant(s.sysKullanici),
-                                      s.sysTarih.isValid() ? QVariant(s.sysTarih.startOfDay()) : QVariant()});
+    return mt->appendRow(QVariantList{++SiraNo} << gorevDegerleri(s));
 }
 
 void TFGorevTanimla::FormShow()
@@ -123,13 +131,10 @@ void TFGorevTanimla::kayitlilariBirlestir()
             m_dolduruluyor = true;
             continue;
         }
-        mt->setValue(r, QStringLiteral("Istasyon"), s.istasyon);
-        mt->setValue(r, QStringLiteral("Kullanici"), s.kullanici);
-        mt->setValue(r, QStringLiteral("PlanlananTarih"), s.planlananTarih);
-        mt->setValue(r, QStringLiteral("Yetki"), s.yetki);
-        mt->setValue(r, QStringLiteral("Tamamlandi"), s.tamamlandi);
-        mt->setValue(r, QStringLiteral("SysKullanici"), s.sysKullanici);
-        mt->setValue(r, QStringLiteral("SysTarih"), s.sysTarih.startOfDay());
+        // the line of a fixed element keeps its number and element; the rest is the saved task's
+        const QVariantList v = gorevDegerleri(s);
+        for (int i = 1; i < v.size(); ++i)
+            mt->setValue(r, i + 1, v.at(i));
     }
 }
 

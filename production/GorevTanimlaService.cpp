@@ -53,9 +53,8 @@ QStringList GorevTanimlaService::sablonUnsurlari()
 QList<GorevSablonu> GorevTanimlaService::otomatikSablonlar()
 {
     QList<GorevSablonu> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unsur, istasyon, kullanici, otomatik From gorevtanim Where otomatik=1"));
-    q.exec();
+    SqlQuery q = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select unsur, istasyon, kullanici, otomatik From gorevtanim Where otomatik=1"));
     while (q.next())
         out << GorevSablonu{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
                             q.value(2).toString().trimmed(), true};

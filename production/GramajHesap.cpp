@@ -38,11 +38,10 @@ TFGramajHesap::TFGramajHesap(QWidget* parent) : TFBaseForm(parent)
     LbSonuc->setObjectName(QStringLiteral("LbSonuc"));
     g->addWidget(LbSonuc, 4, 1);
     auto* alt = new QHBoxLayout;
-    BtnHesapla = adliButon(cxGroupBox1, "BtnHesapla", QStringLiteral("Hesapla"));
-    BtnKaydet = adliButon(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
-    for (QPushButton* b : {BtnHesapla, BtnKaydet, BtnCikis})
-        alt->addWidget(b);
+    dugmeleriEkle(alt, cxGroupBox1,
+                  {{&BtnHesapla, "BtnHesapla", "Hesapla"},
+                   {&BtnKaydet, "BtnKaydet", "Kaydet"},
+                   {&BtnCikis, "BtnCikis", "Çıkış"}});
     g->addLayout(alt, 5, 0, 1, 2);
     setFixedSize(360, 240);
     if (const QScreen* s = QGuiApplication::primaryScreen())

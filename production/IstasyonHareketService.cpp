@@ -119,7 +119,7 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
 
 void IstasyonHareketService::kilitler(qint64 no, const QString& islem, bool silme)
 {
-    yazmaKilitleri(no, islem, kFaturali);
+    yazmaKilitleri(no, islem);
     if (!silme)
         return;
     // a line later documents hold: passed on (the screen's text), else wasted

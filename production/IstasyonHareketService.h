@@ -37,7 +37,6 @@ public:
 
     static inline const QString kSayac = QStringLiteral("IstasyonHareketNo");
     static inline const QString kLogTablo = QStringLiteral("TEK_HR_BASISTASYONHAREKET");
-    static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
     static inline const QString kBitenVar = QStringLiteral("Bu Harekette Biten Miktarı Farklı Ürünler Mevcut!");
 
     std::optional<IstasyonHareketi> oku(qint64 no);

@@ -126,9 +126,8 @@ QList<SecimSatiri> IstasyonSecimService::liste(const IstasyonSecimi& s)
         modeller.insert(r.modelKod);
     QHash<QString, QList<qint64>> emirler;
     if (!modeller.isEmpty()) {
-        SqlQuery e = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select Distinct modelkod, uretimemrino From tek_hr_deturetimemri Order By modelkod, uretimemrino"));
-        e.exec();
+        SqlQuery e = sorgula(m_dm.DbBaglanti, QStringLiteral("Select Distinct modelkod, uretimemrino From "
+                                                             "tek_hr_deturetimemri Order By modelkod, uretimemrino"));
         while (e.next()) {
             const QString m = e.value(0).toString().trimmed();
             if (modeller.contains(m))

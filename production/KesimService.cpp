@@ -1,5 +1,6 @@
 #include "production/KesimService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/KolonHaritasi.h"
@@ -143,33 +144,22 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
         QStringLiteral("Select sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, toplamgramaj, biyelik, "
                        "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"),
         {{QStringLiteral("no"), no}});
-    while (d.next()) {
-        KesimSatiri s;
-        kolonlariOku<S>(d, s, kSatirKolonlari);
-        b.satirlar << s;
-    }
+    b.satirlar = kayitlariOku<S>(d, kSatirKolonlari);
     return b;
 }
 
 QList<qint64> KesimService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = sorgula(m_dm.DbBaglanti, QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(m_dm.DbBaglanti,
+                           QStringLiteral("Select hareketno From tek_hr_baskesim Order By hareketno"));
 }
 
 QList<qint64> KesimService::garniBelgeleri(qint64 no)
 {
-    QList<qint64> out;
-    SqlQuery q = sorgula(
+    return belgeNumaralari(
         m_dm.DbBaglanti,
         QStringLiteral("Select hareketno From tek_hr_baskesim Where garnihareketno=:no and garni=1 Order By hareketno"),
         {{QStringLiteral("no"), no}});
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
 }
 
 void KesimService::kontrol(const KesimBelgesi& b)

@@ -1,6 +1,7 @@
 #include "production/KesimTakipFormuSecim.h"
 
 #include "core/Dm.h"
+#include "core/Sorgu.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
@@ -51,8 +52,7 @@ void TFKesimTakipFormuSecim::FormShow()
 
 void TFKesimTakipFormuSecim::Yukle()
 {
-    SqlQuery q = Dm->DbBaglanti.query(UretimEmriService(*Dm).kesimSecimSql());
-    q.exec();
+    SqlQuery q = sorgula(Dm->DbBaglanti, UretimEmriService(*Dm).kesimSecimSql());
     mt->beginUpdate();
     mt->clear();
     while (q.next())

@@ -1,6 +1,7 @@
 #include "production/UretimBelgesi.h"
 
 #include "core/Arabul.h"
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "core/Sorgu.h"
@@ -8,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -30,13 +32,8 @@ QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds, bool
 
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu)
 {
-    QList<qint64> out;
-    SqlQuery q = dm.DbBaglanti.query(QStringLiteral("Select %2 From %1 Where coalesce(silindi, 0)=0 Order By %2")
-                                         .arg(basTablo, noKolonu));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return belgeNumaralari(dm.DbBaglanti, QStringLiteral("Select %2 From %1 Where coalesce(silindi, 0)=0 Order By %2")
+                                              .arg(basTablo, noKolonu));
 }
 
 QString cariFiltresi(TDm& dm)
@@ -160,9 +157,7 @@ bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& so
 {
     if (!ara(dm, ad, sql, sonuc, genislik))
         return false;
-    int row = grid->currentRow();
-    if (row < 0)
-        row = grid->insertRow();
+    const int row = yazilacakSatir(grid);
     if (row >= 0)
         grid->table()->setValue(row, alan, dm.gvListeleReturn1);
     return true;

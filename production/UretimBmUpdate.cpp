@@ -31,10 +31,7 @@ TFUretimBmTaban::TFUretimBmTaban(const QString& ad, const QString& baslik, const
     root->addWidget(pg);
     auto* dugmeler = new QHBoxLayout;
     root->addLayout(dugmeler);
-    BtnTamam = adliButon(cxGroupBox1, "BtnTamam", QStringLiteral("TAMAM"));
-    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    dugmeler->addWidget(BtnTamam);
-    dugmeler->addWidget(BtnCikis);
+    dugmeleriEkle(dugmeler, cxGroupBox1, {{&BtnTamam, "BtnTamam", "TAMAM"}, {&BtnCikis, "BtnCikis", "ÇIKIŞ"}});
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
 }

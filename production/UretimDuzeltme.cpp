@@ -147,10 +147,7 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), mt(new
     EdtUretimEmri = new QLineEdit(cxGroupBox1);
     EdtUretimEmri->setObjectName(QStringLiteral("EdtUretimEmri"));
     ust->addWidget(EdtUretimEmri);
-    BtnGoster = adliButon(cxGroupBox1, "BtnGoster", QStringLiteral("Göster"));
-    BtnGuncelle = adliButon(cxGroupBox1, "BtnGuncelle", QStringLiteral("Güncelle"));
-    ust->addWidget(BtnGoster);
-    ust->addWidget(BtnGuncelle);
+    dugmeleriEkle(ust, cxGroupBox1, {{&BtnGoster, "BtnGoster", "Göster"}, {&BtnGuncelle, "BtnGuncelle", "Güncelle"}});
     for (const QString& f : UretimDuzeltmeService::alanlar())
         mt->addField(f, QMetaType(f == QLatin1String("Onay") || f == QLatin1String("Fatura") ? QMetaType::Bool
                                                                                             : QMetaType::QVariant));

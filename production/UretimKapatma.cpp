@@ -103,12 +103,11 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
 
     auto* dugmeler = new QHBoxLayout;
     root->addLayout(dugmeler);
-    BtnKapat = adliButon(cxGroupBox1, "BtnKapat", QStringLiteral("TAMAMLA"));
-    BtnSil = adliButon(cxGroupBox1, "BtnSil", QStringLiteral("SİL"));
-    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
-    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    for (QPushButton* b : {BtnKapat, BtnSil, BtnYazdir, BtnCikis})
-        dugmeler->addWidget(b);
+    dugmeleriEkle(dugmeler, cxGroupBox1,
+                  {{&BtnKapat, "BtnKapat", "TAMAMLA"},
+                   {&BtnSil, "BtnSil", "SİL"},
+                   {&BtnYazdir, "BtnYazdir", "YAZDIR"},
+                   {&BtnCikis, "BtnCikis", "ÇIKIŞ"}});
     auto* menu = new QMenu(BtnYazdir);
     QAction* duzenle = menu->addAction(QStringLiteral("Düzenle"));
     duzenle->setObjectName(QStringLiteral("Dzenle1"));

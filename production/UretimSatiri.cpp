@@ -87,7 +87,7 @@ qint64 UretimHareketServisi::faturaNo(qint64 no)
         .toLongLong();
 }
 
-void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali)
+void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem)
 {
     SqlQuery q = sorgula(
         m_dm.DbWrite,
@@ -97,7 +97,7 @@ void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const
     if (!q.next())
         return;
     if (q.value(0).toLongLong() != 0)
-        throw UretimRed(faturali);
+        throw UretimRed(kFaturali);
     const QString baska = yazanBaskaMesaji(q.value(1).toInt(), islem);
     if (!baska.isEmpty())
         throw UretimRed(baska);

@@ -44,6 +44,9 @@ class UretimHareketServisi {
 public:
     virtual ~UretimHareketServisi() = default;
 
+    // The refusal on a document an invoice holds, for the station and the waste documents alike.
+    static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
+
     // Live documents, ascending.
     QList<qint64> numaralar();
     std::optional<qint64> gezin(int yon, qint64 gosterilen);
@@ -71,9 +74,9 @@ protected:
     // What the stored lines of `no` took from their sources (inside the caller's transaction).
     QList<UretimHatti::Alinan> kayitliAlinanlar(qint64 no);
     // After a claim found the live document failing its own conditions (inside the write
-    // transaction): the invoiced lock's refusal `faturali`, then another screen's; nothing
+    // transaction): the invoiced lock's refusal kFaturali, then another screen's; nothing
     // when neither holds.
-    void yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali);
+    void yazmaKilitleri(qint64 no, const QString& islem);
     // A new header's values: the kind's own `bas` with the document's :id and :no and the
     // writing form as :yazan.
     QVariantMap yeniBaslik(const QVariantMap& bas, const UretimBasligi& h) const;
