@@ -33,20 +33,6 @@ const QString kDetayBolum = QStringLiteral("GerceklesenUretimDetay");
 const QString kOzetBolum = QStringLiteral("GerceklesenUretim");
 const QString kFireBolum = QStringLiteral("UretimFire");
 
-// The frame both screens share: name, caption, the print and exit buttons, the period choice.
-QVBoxLayout* iskelet(TFBaseRaporDialog& f, const char* ad, const QString& baslik, UretimDonemi*& donem)
-{
-    f.setObjectName(QLatin1String(ad));
-    f.setWindowTitle(baslik);
-    f.BtnDuzenle->hide();
-    f.BtnYazdir->setText(QStringLiteral("Yazdır"));
-    f.BtnCikis->setText(QStringLiteral("Çıkış"));
-    auto* root = new QVBoxLayout(f.cxGroupBox2);
-    donem = new UretimDonemi(f.cxGroupBox2);
-    root->addWidget(donem->kutu);
-    return root;
-}
-
 void saltOkunur(GridView* g, MemTable* mt)
 {
     g->setEditable(false);
@@ -158,12 +144,35 @@ void UretimSutunSecici::cxButton2Click()
     secimsiz();
 }
 
+// ---- the overviews' frame --------------------------------------------------------------
+
+TFUretimDonemRaporu::TFUretimDonemRaporu(QWidget* parent, const char* ad, const QString& baslik)
+    : TFBaseRaporDialog(parent)
+{
+    setObjectName(QLatin1String(ad));
+    setWindowTitle(baslik);
+    BtnDuzenle->hide();
+    BtnYazdir->setText(QStringLiteral("Yazdır"));
+    BtnCikis->setText(QStringLiteral("Çıkış"));
+    m_govde = new QVBoxLayout(cxGroupBox2);
+    donem = new UretimDonemi(cxGroupBox2);
+    m_govde->addWidget(donem->kutu);
+    connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TFUretimDonemRaporu::BtnYazdirClick()
+{
+    gridYazdir(*dbgTV, windowTitle(), this);
+}
+
 // ---- realised production --------------------------------------------------------------
 
 TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
-    : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>()), m_mtDetay(std::make_unique<MemTable>())
+    : TFUretimDonemRaporu(parent, "FGerceklesenUretim", QStringLiteral("Gerçekleşen Üretim")),
+      m_mt(std::make_unique<MemTable>()), m_mtDetay(std::make_unique<MemTable>())
 {
-    auto* root = iskelet(*this, "FGerceklesenUretim", QStringLiteral("Gerçekleşen Üretim"), donem);
 
     mt = m_mt.get();
     mtDetay = m_mtDetay.get();
@@ -184,7 +193,7 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     dbgDetayTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
     saltOkunur(dbgDetayTV, mtDetay);
     dbgDetayTV->setGroupColumns({dbgDetayTV->columnByField(QStringLiteral("ModelKod"))});
-    root->addWidget(bolme, 1);
+    m_govde->addWidget(bolme, 1);
 
     auto* rakamlar = new QFormLayout;
     const std::tuple<QLineEdit**, const char*, const char*> rakamSatirlari[] = {
@@ -206,16 +215,13 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     lbKurEksik = new QLabel(cxGroupBox2);
     lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
     rakamlar->addRow(lbKurEksik);
-    root->addLayout(rakamlar);
+    m_govde->addLayout(rakamlar);
 
     secici = new UretimSutunSecici(cxGroupBox2, dbgTV, GerceklesenUretimService::kForm,
                                    QStringLiteral("Kayıt Tamamlanamadı!"));
-    root->addWidget(secici->kutu);
+    m_govde->addWidget(secici->kutu);
 
-    connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
-    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     izgaraDuzeni(dbgTV, kOzetBolum);
     izgaraDuzeni(dbgDetayTV, kDetayBolum);
 }
@@ -270,16 +276,12 @@ void TFGerceklesenUretim::dbgTVCellDblClick(int row)
     GerceklesenUretimService(*Dm).detay(donem->ilk(), donem->son(), tur, *mtDetay);
 }
 
-void TFGerceklesenUretim::BtnYazdirClick()
-{
-    gridYazdir(*dbgTV, windowTitle(), this);
-}
-
 // ---- production waste -----------------------------------------------------------------
 
-TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+TFUretimFire::TFUretimFire(QWidget* parent)
+    : TFUretimDonemRaporu(parent, "FUretimFire", QStringLiteral("Üretim Fire Hareketleri")),
+      m_mt(std::make_unique<MemTable>())
 {
-    auto* root = iskelet(*this, "FUretimFire", QStringLiteral("Üretim Fire Hareketleri"), donem);
     mt = m_mt.get();
     UretimFireService::alanlar(*mt);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
@@ -292,13 +294,9 @@ TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(f), QLatin1String(f), QString::fromUtf8(b), 80);
     dbgTV->columnByField(QStringLiteral("DefoMiktar"))->setFooterSum(true);
     saltOkunur(dbgTV, mt);
-    root->addWidget(dbgTV, 1);
+    m_govde->addWidget(dbgTV, 1);
     secici = new UretimSutunSecici(cxGroupBox2, dbgTV, UretimFireService::kForm, QStringLiteral("İşlem başarısız."));
-    root->addWidget(secici->kutu);
-
-    connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
-    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    m_govde->addWidget(secici->kutu);
     izgaraDuzeni(dbgTV, kFireBolum);
 }
 
@@ -322,11 +320,6 @@ void TFUretimFire::FormShow()
 void TFUretimFire::BtnGosterClick()
 {
     UretimFireService(*Dm).liste(donem->ilk(), donem->son(), *mt);
-}
-
-void TFUretimFire::BtnYazdirClick()
-{
-    gridYazdir(*dbgTV, windowTitle(), this);
 }
 
 } // namespace talvo

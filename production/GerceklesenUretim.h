@@ -51,26 +51,43 @@ private:
     QString m_form, m_hata;
 };
 
-class TFGerceklesenUretim : public TFBaseRaporDialog {
+// The production overviews of a period: name and caption, the period choice whose "Göster"
+// runs the screen's query, the main grid with its column chooser, "Yazdır" printing the grid
+// as it stands and "Çıkış".
+class TFUretimDonemRaporu : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    UretimDonemi* donem = nullptr;
+    UretimSutunSecici* secici = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    virtual void BtnGosterClick() = 0;
+    void BtnYazdirClick();
+
+protected:
+    TFUretimDonemRaporu(QWidget* parent, const char* ad, const QString& baslik);
+    // The body below the period choice.
+    QVBoxLayout* m_govde = nullptr;
+};
+
+class TFGerceklesenUretim : public TFUretimDonemRaporu {
     Q_OBJECT
 public:
     static inline const QString kSinif = QStringLiteral("TFGerceklesenUretim");
     explicit TFGerceklesenUretim(QWidget* parent = nullptr);
     ~TFGerceklesenUretim() override;
 
-    UretimDonemi* donem = nullptr;
-    UretimSutunSecici* secici = nullptr;
-    GridView *dbgTV = nullptr, *dbgDetayTV = nullptr;
-    MemTable *mt = nullptr, *mtDetay = nullptr;
+    GridView* dbgDetayTV = nullptr;
+    MemTable* mtDetay = nullptr;
     QLineEdit *EdtKesilenModel = nullptr, *EdtHareketGorenModel = nullptr, *EdtTamamlananModel = nullptr;
     QLineEdit *EdtUretimAdedi = nullptr, *EdtFireAdedi = nullptr, *EdtSatilanAdet = nullptr;
     QLineEdit* EdtIstasyonHareketTutar = nullptr;
     QLabel* lbKurEksik = nullptr;
 
-    void BtnGosterClick();
+    void BtnGosterClick() override;
     void dbgTVCellDblClick(int row);
     void Toplamlar(const QDate& bas, const QDate& bit);
-    void BtnYazdirClick();
 
 protected:
     void FormShow() override;
@@ -79,20 +96,14 @@ private:
     std::unique_ptr<MemTable> m_mt, m_mtDetay;
 };
 
-class TFUretimFire : public TFBaseRaporDialog {
+class TFUretimFire : public TFUretimDonemRaporu {
     Q_OBJECT
 public:
     static inline const QString kSinif = QStringLiteral("TFUretimFire");
     explicit TFUretimFire(QWidget* parent = nullptr);
     ~TFUretimFire() override;
 
-    UretimDonemi* donem = nullptr;
-    UretimSutunSecici* secici = nullptr;
-    GridView* dbgTV = nullptr;
-    MemTable* mt = nullptr;
-
-    void BtnGosterClick();
-    void BtnYazdirClick();
+    void BtnGosterClick() override;
 
 protected:
     void FormShow() override;

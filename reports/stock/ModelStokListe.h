@@ -6,11 +6,12 @@
 #include "core/KurEksigi.h"
 #include "platform/MemTable.h"
 #include "reports/stock/ModelStokListeService.h"
+#include "reports/stock/StokFiltreKutulari.h"
 #include "shell/RaporDialog.h"
 
 namespace talvo {
 
-class TFModelStokListe : public TFBaseRaporDialog {
+class TFModelStokListe : public TFBaseRaporDialog, public StokOzellikKutulari {
     Q_OBJECT
 public:
     explicit TFModelStokListe(QWidget* parent = nullptr);
@@ -19,12 +20,9 @@ public:
     MemTable mt;
     KurEksigi kurEksigi;
     QLabel* lbKurEksik = nullptr;
-    QCheckBox *chbCins = nullptr, *chbModelKod = nullptr, *chbStokKod = nullptr, *ChbTema = nullptr,
-              *ChbSezon = nullptr, *Chbkategori = nullptr, *chbFiyatListe = nullptr, *chbBarkodNo = nullptr;
-    QCheckBox* chbOk[5] = {};
+    QCheckBox *chbCins = nullptr, *chbModelKod = nullptr, *chbStokKod = nullptr, *chbFiyatListe = nullptr,
+              *chbBarkodNo = nullptr;
     CheckCombo* cbCins = nullptr;
-    CheckCombo* CbOk[5] = {};
-    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
     QLineEdit *EdtModelKod = nullptr, *EdtStokKod = nullptr, *EdtListeNo = nullptr, *EdtBarkodNo = nullptr;
     QComboBox *cbGruplama = nullptr, *chbMaliyetPB = nullptr;
     QPushButton *BtnExcel = nullptr, *BtnXml = nullptr;

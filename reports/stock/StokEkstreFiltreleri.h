@@ -4,26 +4,15 @@
 // selection a run is made from.
 #include "core/IleriBildirimler.h"
 #include "reports/stock/StokEkstreService.h"
+#include "reports/stock/StokFiltreKutulari.h"
 
 namespace talvo {
 
-class StokEkstreFiltreleri {
+class StokEkstreFiltreleri : public StokFiltreKutulari {
 public:
-    QCheckBox* chbTarih = nullptr;
-    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
-    QCheckBox* chbHareketTipi = nullptr;
-    CheckCombo* cbHareketTip = nullptr;
-    QCheckBox* chbCins = nullptr;
-    CheckCombo* cbCins = nullptr;
-    QCheckBox *chbDepoKod = nullptr, *chbModelKod = nullptr, *chbStokKod = nullptr, *chbCariNo = nullptr,
-              *chbPartiNo = nullptr, *chbBarkodNo = nullptr;
-    QLineEdit *EdtDepoKod = nullptr, *EdtModelKod = nullptr, *EdtStokKod = nullptr, *EdtCariNo = nullptr,
-              *EdtPartiNo = nullptr, *EdtBarkodNo = nullptr;
+    QCheckBox* chbBarkodNo = nullptr;
+    QLineEdit* EdtBarkodNo = nullptr;
     QLabel* cxLabel1 = nullptr;   // beside the warehouse edit; always hidden
-    QCheckBox* chbOk[5] = {};
-    CheckCombo* CbOk[5] = {};
-    QCheckBox *ChbTema = nullptr, *ChbSezon = nullptr, *Chbkategori = nullptr;
-    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
     // the priced statement's
     QCheckBox* chbDrm = nullptr;
     CheckCombo* cbDrm = nullptr;

@@ -41,6 +41,23 @@ void StokFiltreIzgarasi::kodSatirlari(std::initializer_list<KodSatiri> satirlar)
     }
 }
 
+void StokFiltreIzgarasi::ozellikSatirlari(StokOzellikKutulari& f)
+{
+    for (int i = 0; i < 5; ++i, ++satir) {
+        f.chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
+        f.CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
+    }
+    const std::tuple<QCheckBox**, const char*, const char*, CheckCombo**, const char*> satirlar[] = {
+        {&f.ChbTema, "ChbTema", "Tema", &f.CbTema, "CbTema"},
+        {&f.ChbSezon, "ChbSezon", "Sezon", &f.CbSezon, "CbSezon"},
+        {&f.Chbkategori, "Chbkategori", "Kategori", &f.CbKategori, "CbKategori"}};
+    for (const auto& [k, kAd, baslik, c, cAd] : satirlar) {
+        *k = kutu(QLatin1String(kAd), QLatin1String(baslik));
+        *c = liste(QLatin1String(cAd));
+        ++satir;
+    }
+}
+
 void StokFiltreIzgarasi::fiyatSatirlari(QCheckBox*& chbDrm, CheckCombo*& cbDrm, QLabel*& lbFiltrePb,
                                         CheckCombo*& cb_FiltrePB, QLabel*& lbDokumPb, QComboBox*& cb_DokumPB)
 {

@@ -5,6 +5,7 @@
 #include "core/IleriBildirimler.h"
 #include "platform/CheckCombo.h"
 #include "reports/IsaretliFiltre.h"
+#include "reports/stock/StokFiltreKutulari.h"
 #include "reports/stock/StokMizanService.h"
 #include "shell/FiltreIzgarasi.h"
 
@@ -34,8 +35,7 @@ public:
     using KodSatiri = std::tuple<QCheckBox**, const char*, const char*, QLineEdit**, const char*>;
     void kodSatirlari(std::initializer_list<KodSatiri> satirlar);
     // The special-code, theme, season and category rows.
-    template <typename Form>
-    void ozellikSatirlari(Form& f);
+    void ozellikSatirlari(StokOzellikKutulari& f);
     // The priced rows: "Drm" (its box left out of kutular), the filter currencies, the print currency.
     void fiyatSatirlari(QCheckBox*& chbDrm, CheckCombo*& cbDrm, QLabel*& lbFiltrePb, CheckCombo*& cb_FiltrePB,
                         QLabel*& lbDokumPb, QComboBox*& cb_DokumPB);
@@ -44,29 +44,9 @@ private:
     std::function<void(QLineEdit*)> m_arama;
 };
 
-template <typename Form>
-void StokFiltreIzgarasi::ozellikSatirlari(Form& f)
-{
-    for (int i = 0; i < 5; ++i, ++satir) {
-        f.chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
-        f.CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    const std::tuple<QCheckBox**, const char*, const char*, CheckCombo**, const char*> satirlar[] = {
-        {&f.ChbTema, "ChbTema", "Tema", &f.CbTema, "CbTema"},
-        {&f.ChbSezon, "ChbSezon", "Sezon", &f.CbSezon, "CbSezon"},
-        {&f.Chbkategori, "Chbkategori", "Kategori", &f.CbKategori, "CbKategori"}};
-    for (const auto& [k, kAd, baslik, c, cAd] : satirlar) {
-        *k = kutu(QLatin1String(kAd), QLatin1String(baslik));
-        *c = liste(QLatin1String(cAd));
-        ++satir;
-    }
-}
-
-// Form: chb/Edt ModelKod, StokKod, CariNo, PartiNo, DepoKod; chbTarih, EdtTarih1, EdtTarih2;
-// chbCins/cbCins, chbHareketTipi/cbHareketTip, chbOk/CbOk[5], ChbTema/CbTema, ChbSezon/CbSezon,
-// Chbkategori/CbKategori. Secim: the fields of the same names (StokMizanSecimi's).
-template <typename Form, typename Secim>
-void stokFiltreleriniAl(const Form& f, Secim& s)
+// Secim: the fields of the controls' names (StokMizanSecimi's).
+template <typename Secim>
+void stokFiltreleriniAl(const StokFiltreKutulari& f, Secim& s)
 {
     const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
         return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;

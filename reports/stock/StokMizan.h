@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "reports/FinansRaporu.h"
 #include "reports/stock/StokMizanService.h"
+#include "reports/stock/StokFiltreKutulari.h"
 #include "reports/stock/StokMizanSonuc.h"
 #include "shell/RaporDialog.h"
 
@@ -16,7 +17,7 @@ namespace talvo {
 
 class RadioGroup;
 
-class TFStokMizanYeni : public TFBaseRaporDialog {
+class TFStokMizanYeni : public TFBaseRaporDialog, public StokFiltreKutulari {
     Q_OBJECT
     Q_PROPERTY(int glbFiyatli MEMBER glbFiyatli)
 public:
@@ -35,24 +36,10 @@ public:
     QLabel* lbKurEksik = nullptr;   // its count line in the status bar
     QString nitelikfilter, nitelikfilterc;   // the attribute filter; nothing fills it
 
-    // filters, each a box that enables its value controls
-    QCheckBox* chbTarih = nullptr;
-    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
-    QCheckBox* chbCins = nullptr;
-    CheckCombo* cbCins = nullptr;
-    QCheckBox* chbHareketTipi = nullptr;
-    CheckCombo* cbHareketTip = nullptr;
-    QCheckBox *chbDepoKod = nullptr, *chbModelKod = nullptr, *chbStokKod = nullptr, *chbCariNo = nullptr,
-              *chbPartiNo = nullptr, *chbiL = nullptr, *chbBolge = nullptr, *chbUlke = nullptr, *chbMt = nullptr,
-              *cb_KartTipi = nullptr;
-    QLineEdit *EdtDepoKod = nullptr, *EdtModelKod = nullptr, *EdtStokKod = nullptr, *EdtCariNo = nullptr,
-              *EdtPartiNo = nullptr, *EdtiL = nullptr, *EdtBolge = nullptr, *EdtUlke = nullptr, *EdtMt = nullptr,
-              *EdtKartTipi = nullptr;
+    // filters beside the shared ones, each a box that enables its value controls
+    QCheckBox *chbiL = nullptr, *chbBolge = nullptr, *chbUlke = nullptr, *chbMt = nullptr, *cb_KartTipi = nullptr;
+    QLineEdit *EdtiL = nullptr, *EdtBolge = nullptr, *EdtUlke = nullptr, *EdtMt = nullptr, *EdtKartTipi = nullptr;
     QLabel* cxLabel6 = nullptr;
-    QCheckBox* chbOk[5] = {};
-    CheckCombo* CbOk[5] = {};
-    QCheckBox *ChbTema = nullptr, *ChbSezon = nullptr, *Chbkategori = nullptr;
-    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
     QCheckBox* chbMiktar = nullptr;
     QLineEdit *edtMiktar1 = nullptr, *EdtMiktar2 = nullptr;
     QCheckBox* chbNitelikFiltre = nullptr;
