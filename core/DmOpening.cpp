@@ -1,5 +1,6 @@
 // Company opening, connection refresh and the shared insert statements of the data module.
 #include "core/Dm.h"
+#include "core/DmBaglantilari.h"
 #include "core/DmShared.h"
 #include "core/SatisVadesi.h"
 
@@ -27,6 +28,12 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
+}
+
+void baglantilariKapat(TDm& dm)
+{
+    dm.DbBaglanti.close();
+    dm.DbWrite.close();
 }
 
 ConnectionParams TDm::connectionParams() const
@@ -269,8 +276,7 @@ void TDm::Acilis()
     // 0. the period brought up to date before anything reads it, on an attachment of its
     // own (no statement of the session is prepared on tables a script may change)
     const ConnectionParams params = connectionParams();
-    DbBaglanti.close();
-    DbWrite.close();
+    baglantilariKapat(*this);
     try {
         DbConnection guncelleme(QStringLiteral("SemaGuncelleme"));
         try {
@@ -289,8 +295,7 @@ void TDm::Acilis()
     try {
         openConnections(params);
     } catch (const DbError&) {
-        DbBaglanti.close();
-        DbWrite.close();
+        baglantilariKapat(*this);
         Dialogs::showMessage(QStringLiteral("RO açılırken problem"));
         throw Abort();
     }
@@ -509,8 +514,7 @@ void TDm::Acilis()
         DefaultKur = QStringLiteral("SatisKur");
     } catch (...) {
         // a half-opened session must not be used
-        DbBaglanti.close();
-        DbWrite.close();
+        baglantilariKapat(*this);
         throw;
     }
     m_acik = true;
