@@ -1,5 +1,6 @@
 #include "store_terminal/Dm.h"
 
+#include "core/DmBaglantilari.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -145,8 +146,7 @@ bool TDm::Baslat()
 void TDm::Ac(const QString& dbYolu, const QString& sunucu)
 {
     m_acik = false;
-    DbBaglanti.close();
-    DbWrite.close();
+    talvo::baglantilariKapat(m_kor);
     Sunucu = sunucu;
     m_kor.DbYolu = dbYolu;
     m_kor.DbServerYolu = sunucu;
@@ -185,8 +185,7 @@ void TDm::Ac(const QString& dbYolu, const QString& sunucu)
             l->clear();
     } catch (...) {
         // a half-opened module is never used
-        DbBaglanti.close();
-        DbWrite.close();
+        talvo::baglantilariKapat(m_kor);
         throw;
     }
     m_acik = true;
