@@ -30,6 +30,12 @@ void TDm::openConnections(const ConnectionParams& params)
     DbWrite.open(params);
 }
 
+void baglantilariKapat(TDm& dm)
+{
+    dm.DbBaglanti.close();
+    dm.DbWrite.close();
+}
+
 ConnectionParams TDm::connectionParams() const
 {
     ConnectionParams p;
@@ -270,8 +276,7 @@ void TDm::Acilis()
     // 0. the period brought up to date before anything reads it, on an attachment of its
     // own (no statement of the session is prepared on tables a script may change)
     const ConnectionParams params = connectionParams();
-    DbBaglanti.close();
-    DbWrite.close();
+    baglantilariKapat(*this);
     try {
         DbConnection guncelleme(QStringLiteral("SemaGuncelleme"));
         try {
@@ -290,15 +295,14 @@ void TDm::Acilis()
     try {
         openConnections(params);
     } catch (const DbError&) {
-        DbBaglanti.close();
-        DbWrite.close();
+        baglantilariKapat(*this);
         Dialogs::showMessage(QStringLiteral("RO açılırken problem"));
         throw Abort();
     }
     if (params.remote())
         DbYolu = DbServerYolu + QLatin1Char(':') + DbYolu;
 
-    acilisAdimlari(DbBaglanti, DbWrite, m_acik, [&] {
+    acilisAdimlari(*this, m_acik, [&] {
         // 2. system parameters
         const std::vector<Pref> sispar{
             {"COUNTRY_CODE", Kind::Text, &glbUlkeKodu},

@@ -1,6 +1,6 @@
 #pragma once
 // The opening of a session's data module, shared by both programs' modules.
-#include "platform/Database.h"
+#include "core/DmBaglantilari.h"
 
 #include <utility>
 
@@ -10,13 +10,12 @@ namespace talvo {
 // a half-opened session is never used, and the failure goes on up. `acik` is set only when
 // every step ran through.
 template <class Adimlar>
-void acilisAdimlari(DbConnection& okuma, DbConnection& yazma, bool& acik, Adimlar&& adimlar)
+void acilisAdimlari(TDm& dm, bool& acik, Adimlar&& adimlar)
 {
     try {
         std::forward<Adimlar>(adimlar)();
     } catch (...) {
-        okuma.close();
-        yazma.close();
+        baglantilariKapat(dm);
         throw;
     }
     acik = true;

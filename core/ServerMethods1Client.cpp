@@ -9,8 +9,9 @@ TServerMethods1Client::TServerMethods1Client(DsTransport& connection) : FDBXConn
 TServerMethods1Client::~TServerMethods1Client() = default;
 
 template <class R>
-R TServerMethods1Client::run(std::unique_ptr<DsCommand>& slot, const QString& name, const QList<DsParam>& args)
+R TServerMethods1Client::run(const QString& name, const QList<DsParam>& args)
 {
+    std::unique_ptr<DsCommand>& slot = m_komutlar[name];
     if (!slot)
         slot = FDBXConnection.prepare(QStringLiteral("TServerMethods1.") + name);
     if constexpr (std::is_void_v<R>)
@@ -249,28 +250,28 @@ const QList<TServerMethods1Client::Method>& TServerMethods1Client::methods()
 
 QString TServerMethods1Client::GetUsers(QString Kadi, QString Parola)
 {
-    return run<QString>(FGetUsersCommand, QStringLiteral("GetUsers"), {DsParam::text(Kadi), DsParam::text(Parola)});
+    return run<QString>(QStringLiteral("GetUsers"), {DsParam::text(Kadi), DsParam::text(Parola)});
 }
 
 DsStringLists TServerMethods1Client::GetStock(QString Tip, QString Barkod, QString Renk)
 {
-    return run<DsStringLists>(FGetStockCommand, QStringLiteral("GetStock"), {DsParam::text(Tip), DsParam::text(Barkod),
+    return run<DsStringLists>(QStringLiteral("GetStock"), {DsParam::text(Tip), DsParam::text(Barkod),
                               DsParam::text(Renk)});
 }
 
 QString TServerMethods1Client::GetModelUnvan(QString Model)
 {
-    return run<QString>(FGetModelUnvanCommand, QStringLiteral("GetModelUnvan"), {DsParam::text(Model)});
+    return run<QString>(QStringLiteral("GetModelUnvan"), {DsParam::text(Model)});
 }
 
 DsStrings TServerMethods1Client::GetBase64(QString Value)
 {
-    return run<DsStrings>(FGetBase64Command, QStringLiteral("GetBase64"), {DsParam::text(Value)});
+    return run<DsStrings>(QStringLiteral("GetBase64"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetResShut(QString Value)
 {
-    return run<QString>(FGetResShutCommand, QStringLiteral("GetResShut"), {DsParam::text(Value)});
+    return run<QString>(QStringLiteral("GetResShut"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::SetSatis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
@@ -278,7 +279,7 @@ QString TServerMethods1Client::SetSatis(QString Kullanici, QString Trh1, QString
                                         DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
                                         DsStrings Tutar)
 {
-    return run<QString>(FSetSatisCommand, QStringLiteral("SetSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<QString>(QStringLiteral("SetSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                         DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
                         DsParam::text(Ulke), DsParam::text(St), DsParam::stringList(Barkod),
                         DsParam::stringList(Miktar), DsParam::stringList(Liste), DsParam::stringList(Fiyat1),
@@ -289,7 +290,7 @@ QString TServerMethods1Client::SetSatisIade(QString Kullanici, QString Trh1, QSt
                                             QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
                                             DsStrings Tutar)
 {
-    return run<QString>(FSetSatisIadeCommand, QStringLiteral("SetSatisIade"), {DsParam::text(Kullanici),
+    return run<QString>(QStringLiteral("SetSatisIade"), {DsParam::text(Kullanici),
                         DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
                         DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
                         DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
@@ -299,7 +300,7 @@ QString TServerMethods1Client::SetNakil(QString Kullanici, QString Trh1, QString
                                         QString Pb, QString Aciklama, DsStrings Barkod, DsStrings Miktar,
                                         DsStrings Fiyat, DsStrings Tutar)
 {
-    return run<QString>(FSetNakilCommand, QStringLiteral("SetNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<QString>(QStringLiteral("SetNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                         DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
                         DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
                         DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
@@ -309,7 +310,7 @@ QString TServerMethods1Client::SetSayim(QString Kullanici, QString Trh1, QString
                                         QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
                                         DsStrings Tutar)
 {
-    return run<QString>(FSetSayimCommand, QStringLiteral("SetSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<QString>(QStringLiteral("SetSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                         DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
                         DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
                         DsParam::stringList(Tutar)});
@@ -320,7 +321,7 @@ bool TServerMethods1Client::UpdSatis(QString Kullanici, QString Trh1, QString De
                                      DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
                                      DsStrings Tutar)
 {
-    return run<bool>(FUpdSatisCommand, QStringLiteral("UpdSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<bool>(QStringLiteral("UpdSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                      DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
                      DsParam::text(Ulke), DsParam::text(HareketNo), DsParam::text(St), DsParam::stringList(Barkod),
                      DsParam::stringList(Miktar), DsParam::stringList(Liste), DsParam::stringList(Fiyat1),
@@ -331,7 +332,7 @@ bool TServerMethods1Client::UpdSatisIade(QString Kullanici, QString Trh1, QStrin
                                          QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
                                          DsStrings Fiyat, DsStrings Tutar)
 {
-    return run<bool>(FUpdSatisIadeCommand, QStringLiteral("UpdSatisIade"), {DsParam::text(Kullanici),
+    return run<bool>(QStringLiteral("UpdSatisIade"), {DsParam::text(Kullanici),
                      DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
                      DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
                      DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
@@ -341,7 +342,7 @@ bool TServerMethods1Client::UpdNakil(QString Kullanici, QString Trh1, QString De
                                      QString Pb, QString Aciklama, QString HareketNo, DsStrings Barkod,
                                      DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
 {
-    return run<bool>(FUpdNakilCommand, QStringLiteral("UpdNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<bool>(QStringLiteral("UpdNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                      DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
                      DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
                      DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
@@ -351,7 +352,7 @@ bool TServerMethods1Client::UpdSayim(QString Kullanici, QString Trh1, QString De
                                      QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
                                      DsStrings Fiyat, DsStrings Tutar)
 {
-    return run<bool>(FUpdSayimCommand, QStringLiteral("UpdSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+    return run<bool>(QStringLiteral("UpdSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
                      DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
                      DsParam::text(HareketNo), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
                      DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
@@ -359,24 +360,24 @@ bool TServerMethods1Client::UpdSayim(QString Kullanici, QString Trh1, QString De
 
 DsStrings TServerMethods1Client::ReadDepo(QString pDepo)
 {
-    return run<DsStrings>(FReadDepoCommand, QStringLiteral("ReadDepo"), {DsParam::text(pDepo)});
+    return run<DsStrings>(QStringLiteral("ReadDepo"), {DsParam::text(pDepo)});
 }
 
 DsStrings TServerMethods1Client::ReadCari(QString pCari)
 {
-    return run<DsStrings>(FReadCariCommand, QStringLiteral("ReadCari"), {DsParam::text(pCari)});
+    return run<DsStrings>(QStringLiteral("ReadCari"), {DsParam::text(pCari)});
 }
 
 QString TServerMethods1Client::ReadCariUnvan(QString pCari)
 {
-    return run<QString>(FReadCariUnvanCommand, QStringLiteral("ReadCariUnvan"), {DsParam::text(pCari)});
+    return run<QString>(QStringLiteral("ReadCariUnvan"), {DsParam::text(pCari)});
 }
 
 bool TServerMethods1Client::SetPrint(QString Tip, QString HareketNo, QString Tarih, QString CariNo, QString Pb,
                                      QString Aciklama, double Tutar, double IadeTutar, double Iskonto,
                                      double KdvTutar, double TopTutar, bool FaturaKayit, int EskiBakiye)
 {
-    return run<bool>(FSetPrintCommand, QStringLiteral("SetPrint"), {DsParam::text(Tip), DsParam::text(HareketNo),
+    return run<bool>(QStringLiteral("SetPrint"), {DsParam::text(Tip), DsParam::text(HareketNo),
                      DsParam::text(Tarih), DsParam::text(CariNo), DsParam::text(Pb), DsParam::text(Aciklama),
                      DsParam::real(Tutar), DsParam::real(IadeTutar), DsParam::real(Iskonto), DsParam::real(KdvTutar),
                      DsParam::real(TopTutar), DsParam::boolean(FaturaKayit), DsParam::integer(EskiBakiye)});
@@ -385,7 +386,7 @@ bool TServerMethods1Client::SetPrint(QString Tip, QString HareketNo, QString Tar
 QString TServerMethods1Client::SetPrintUpload(QString Tip, QString HareketNo, QString CariNo, QString Pb,
                                               double Tutar, double TopTutar)
 {
-    return run<QString>(FSetPrintUploadCommand, QStringLiteral("SetPrintUpload"), {DsParam::text(Tip),
+    return run<QString>(QStringLiteral("SetPrintUpload"), {DsParam::text(Tip),
                         DsParam::text(HareketNo), DsParam::text(CariNo), DsParam::text(Pb), DsParam::real(Tutar),
                         DsParam::real(TopTutar)});
 }
@@ -393,224 +394,224 @@ QString TServerMethods1Client::SetPrintUpload(QString Tip, QString HareketNo, QS
 bool TServerMethods1Client::SetPrintTeklif(DsStrings Baslik, DsStrings AltToplam, DsStrings NetToplam,
                                            DsStringLists Detay, int EFatura, int EDefter)
 {
-    return run<bool>(FSetPrintTeklifCommand, QStringLiteral("SetPrintTeklif"), {DsParam::stringList(Baslik),
+    return run<bool>(QStringLiteral("SetPrintTeklif"), {DsParam::stringList(Baslik),
                      DsParam::stringList(AltToplam), DsParam::stringList(NetToplam), DsParam::stringLists(Detay),
                      DsParam::integer(EFatura), DsParam::integer(EDefter)});
 }
 
 DsStrings TServerMethods1Client::SetBarkod(QString BarkodNo)
 {
-    return run<DsStrings>(FSetBarkodCommand, QStringLiteral("SetBarkod"), {DsParam::text(BarkodNo)});
+    return run<DsStrings>(QStringLiteral("SetBarkod"), {DsParam::text(BarkodNo)});
 }
 
 DsStringLists TServerMethods1Client::GetCariUnvan(QString Cari)
 {
-    return run<DsStringLists>(FGetCariUnvanCommand, QStringLiteral("GetCariUnvan"), {DsParam::text(Cari)});
+    return run<DsStringLists>(QStringLiteral("GetCariUnvan"), {DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetCariNo(QString Cari)
 {
-    return run<QString>(FGetCariNoCommand, QStringLiteral("GetCariNo"), {DsParam::text(Cari)});
+    return run<QString>(QStringLiteral("GetCariNo"), {DsParam::text(Cari)});
 }
 
 DsStrings TServerMethods1Client::SetBasKayitOku(int Tip, QString HareketNo, QString pTip)
 {
-    return run<DsStrings>(FSetBasKayitOkuCommand, QStringLiteral("SetBasKayitOku"), {DsParam::integer(Tip),
+    return run<DsStrings>(QStringLiteral("SetBasKayitOku"), {DsParam::integer(Tip),
                           DsParam::text(HareketNo), DsParam::text(pTip)});
 }
 
 DsStringLists TServerMethods1Client::SetDetKayitOku(QString HareketNo, QString pTip)
 {
-    return run<DsStringLists>(FSetDetKayitOkuCommand, QStringLiteral("SetDetKayitOku"), {DsParam::text(HareketNo),
+    return run<DsStringLists>(QStringLiteral("SetDetKayitOku"), {DsParam::text(HareketNo),
                               DsParam::text(pTip)});
 }
 
 DsStringLists TServerMethods1Client::GetFiyatListesi(QString Value)
 {
-    return run<DsStringLists>(FGetFiyatListesiCommand, QStringLiteral("GetFiyatListesi"), {DsParam::text(Value)});
+    return run<DsStringLists>(QStringLiteral("GetFiyatListesi"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::SetFiyatListesi(DsStrings Model, QString ListeNo, QString Pb)
 {
-    return run<DsStringLists>(FSetFiyatListesiCommand, QStringLiteral("SetFiyatListesi"), {DsParam::stringList(Model),
+    return run<DsStringLists>(QStringLiteral("SetFiyatListesi"), {DsParam::stringList(Model),
                               DsParam::text(ListeNo), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetTopluUrun(QString Tip, QString Deger, QString Pb, QString Depo)
 {
-    return run<DsStringLists>(FGetTopluUrunCommand, QStringLiteral("GetTopluUrun"), {DsParam::text(Tip),
+    return run<DsStringLists>(QStringLiteral("GetTopluUrun"), {DsParam::text(Tip),
                               DsParam::text(Deger), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetModelKod(QString Barkod)
 {
-    return run<QString>(FGetModelKodCommand, QStringLiteral("GetModelKod"), {DsParam::text(Barkod)});
+    return run<QString>(QStringLiteral("GetModelKod"), {DsParam::text(Barkod)});
 }
 
 double TServerMethods1Client::GetStokAdet(QString depokod, QString stokkod)
 {
-    return run<double>(FGetStokAdetCommand, QStringLiteral("GetStokAdet"), {DsParam::text(depokod),
+    return run<double>(QStringLiteral("GetStokAdet"), {DsParam::text(depokod),
                        DsParam::text(stokkod)});
 }
 
 DsStringLists TServerMethods1Client::ReadModel(QString Model)
 {
-    return run<DsStringLists>(FReadModelCommand, QStringLiteral("ReadModel"), {DsParam::text(Model)});
+    return run<DsStringLists>(QStringLiteral("ReadModel"), {DsParam::text(Model)});
 }
 
 QString TServerMethods1Client::ServerUpload(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                             QString pSentDel, QString pSentMail)
 {
-    return run<QString>(FServerUploadCommand, QStringLiteral("ServerUpload"), {DsParam::text(pDosya),
+    return run<QString>(QStringLiteral("ServerUpload"), {DsParam::text(pDosya),
                         DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
                         DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::DownLoadInternetFile(QString Source, QString Dest)
 {
-    return run<QString>(FDownLoadInternetFileCommand, QStringLiteral("DownLoadInternetFile"), {DsParam::text(Source),
+    return run<QString>(QStringLiteral("DownLoadInternetFile"), {DsParam::text(Source),
                         DsParam::text(Dest)});
 }
 
 DsStringLists TServerMethods1Client::GetSatis(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetSatisCommand, QStringLiteral("GetSatis"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetSatis"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return run<DsStringLists>(FGetSatisCariCommand, QStringLiteral("GetSatisCari"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetSatisCari"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
                                                        QString Cari)
 {
-    return run<DsStringLists>(FGetSatisCariModelCommand, QStringLiteral("GetSatisCariModel"),
+    return run<DsStringLists>(QStringLiteral("GetSatisCariModel"),
                               {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
                               DsParam::text(Depo), DsParam::text(Cari)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIade(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetSatisIadeCommand, QStringLiteral("GetSatisIade"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetSatisIade"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIadeCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return run<DsStringLists>(FGetSatisIadeCariCommand, QStringLiteral("GetSatisIadeCari"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetSatisIadeCari"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIadeCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                            QString Depo, QString Cari)
 {
-    return run<DsStringLists>(FGetSatisIadeCariModelCommand, QStringLiteral("GetSatisIadeCariModel"),
+    return run<DsStringLists>(QStringLiteral("GetSatisIadeCariModel"),
                               {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
                               DsParam::text(Depo), DsParam::text(Cari)});
 }
 
 DsStringLists TServerMethods1Client::GetModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetModelCommand, QStringLiteral("GetModel"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetModel"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKasa(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetFinansKasaCommand, QStringLiteral("GetFinansKasa"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansKasa"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKasaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
 {
-    return run<DsStringLists>(FGetFinansKasaCariCommand, QStringLiteral("GetFinansKasaCari"),
+    return run<DsStringLists>(QStringLiteral("GetFinansKasaCari"),
                               {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
                               DsParam::text(Kasa)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansCek(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetFinansCekCommand, QStringLiteral("GetFinansCek"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansCek"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansCekCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
 {
-    return run<DsStringLists>(FGetFinansCekCariCommand, QStringLiteral("GetFinansCekCari"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansCekCari"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKK(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetFinansKKCommand, QStringLiteral("GetFinansKK"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansKK"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKKCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
 {
-    return run<DsStringLists>(FGetFinansKKCariCommand, QStringLiteral("GetFinansKKCari"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansKKCari"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansBanka(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetFinansBankaCommand, QStringLiteral("GetFinansBanka"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetFinansBanka"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansBankaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Banka)
 {
-    return run<DsStringLists>(FGetFinansBankaCariCommand, QStringLiteral("GetFinansBankaCari"),
+    return run<DsStringLists>(QStringLiteral("GetFinansBankaCari"),
                               {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
                               DsParam::text(Banka)});
 }
 
 DsStringLists TServerMethods1Client::GetAnaliz(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetAnalizCommand, QStringLiteral("GetAnaliz"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetAnaliz"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetGunSonu(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<DsStringLists>(FGetGunSonuCommand, QStringLiteral("GetGunSonu"), {DsParam::dateTime(Tarih1),
+    return run<DsStringLists>(QStringLiteral("GetGunSonu"), {DsParam::dateTime(Tarih1),
                               DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFirma(QString Value)
 {
-    return run<QString>(FGetFirmaCommand, QStringLiteral("GetFirma"), {DsParam::text(Value)});
+    return run<QString>(QStringLiteral("GetFirma"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetWebSite(QString Value)
 {
-    return run<QString>(FGetWebSiteCommand, QStringLiteral("GetWebSite"), {DsParam::text(Value)});
+    return run<QString>(QStringLiteral("GetWebSite"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomer(QString MKod, QString VNo)
 {
-    return run<DsStringLists>(FGetCustomerCommand, QStringLiteral("GetCustomer"), {DsParam::text(MKod),
+    return run<DsStringLists>(QStringLiteral("GetCustomer"), {DsParam::text(MKod),
                               DsParam::text(VNo)});
 }
 
 bool TServerMethods1Client::GetCustomerKod(QString VNo)
 {
-    return run<bool>(FGetCustomerKodCommand, QStringLiteral("GetCustomerKod"), {DsParam::text(VNo)});
+    return run<bool>(QStringLiteral("GetCustomerKod"), {DsParam::text(VNo)});
 }
 
 QString TServerMethods1Client::GetCustomerTip(QString Value)
 {
-    return run<QString>(FGetCustomerTipCommand, QStringLiteral("GetCustomerTip"), {DsParam::text(Value)});
+    return run<QString>(QStringLiteral("GetCustomerTip"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::SetYeniCari(QString Unvan, QString Yetkili, QString Adres, QString Semt, QString iL,
                                            QString Ulke, QString VergiNo, QString VergiDaire, QString Cep,
                                            QString eMail)
 {
-    return run<QString>(FSetYeniCariCommand, QStringLiteral("SetYeniCari"), {DsParam::text(Unvan),
+    return run<QString>(QStringLiteral("SetYeniCari"), {DsParam::text(Unvan),
                         DsParam::text(Yetkili), DsParam::text(Adres), DsParam::text(Semt), DsParam::text(iL),
                         DsParam::text(Ulke), DsParam::text(VergiNo), DsParam::text(VergiDaire), DsParam::text(Cep),
                         DsParam::text(eMail)});
@@ -618,18 +619,18 @@ QString TServerMethods1Client::SetYeniCari(QString Unvan, QString Yetkili, QStri
 
 DsStringLists TServerMethods1Client::GetCustomeriLUlke(QString Value)
 {
-    return run<DsStringLists>(FGetCustomeriLUlkeCommand, QStringLiteral("GetCustomeriLUlke"), {DsParam::text(Value)});
+    return run<DsStringLists>(QStringLiteral("GetCustomeriLUlke"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerControl(QString VNo)
 {
-    return run<DsStringLists>(FGetCustomerControlCommand, QStringLiteral("GetCustomerControl"), {DsParam::text(VNo)});
+    return run<DsStringLists>(QStringLiteral("GetCustomerControl"), {DsParam::text(VNo)});
 }
 
 QString TServerMethods1Client::SetSiparis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                           DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
 {
-    return run<QString>(FSetSiparisCommand, QStringLiteral("SetSiparis"), {DsParam::text(Kullanici),
+    return run<QString>(QStringLiteral("SetSiparis"), {DsParam::text(Kullanici),
                         DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
                         DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
                         DsParam::stringList(Tutar)});
@@ -638,430 +639,430 @@ QString TServerMethods1Client::SetSiparis(QString Kullanici, QString Trh1, QStri
 DsStrings TServerMethods1Client::SetBasSiparisKayitOku(int Tip, QString HareketNo, QString pTip, QString pCari,
                                                        QString pDepo)
 {
-    return run<DsStrings>(FSetBasSiparisKayitOkuCommand, QStringLiteral("SetBasSiparisKayitOku"),
+    return run<DsStrings>(QStringLiteral("SetBasSiparisKayitOku"),
                           {DsParam::integer(Tip), DsParam::text(HareketNo), DsParam::text(pTip), DsParam::text(pCari),
                           DsParam::text(pDepo)});
 }
 
 DsStringLists TServerMethods1Client::SetDetSiparisKayitOku(QString HareketNo, QString pTip)
 {
-    return run<DsStringLists>(FSetDetSiparisKayitOkuCommand, QStringLiteral("SetDetSiparisKayitOku"),
+    return run<DsStringLists>(QStringLiteral("SetDetSiparisKayitOku"),
                               {DsParam::text(HareketNo), DsParam::text(pTip)});
 }
 
 QString TServerMethods1Client::GetDepo(QString Value)
 {
-    return run<QString>(FGetDepoCommand, QStringLiteral("GetDepo"), {DsParam::text(Value)});
+    return run<QString>(QStringLiteral("GetDepo"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerAlislar(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
 {
-    return run<DsStringLists>(FGetCustomerAlislarCommand, QStringLiteral("GetCustomerAlislar"), {DsParam::text(pCari),
+    return run<DsStringLists>(QStringLiteral("GetCustomerAlislar"), {DsParam::text(pCari),
                               DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerOdemeler(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
 {
-    return run<DsStringLists>(FGetCustomerOdemelerCommand, QStringLiteral("GetCustomerOdemeler"), {DsParam::text(pCari),
+    return run<DsStringLists>(QStringLiteral("GetCustomerOdemeler"), {DsParam::text(pCari),
                               DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerTumModel(QString pKategori)
 {
-    return run<DsStringLists>(FGetCustomerTumModelCommand, QStringLiteral("GetCustomerTumModel"),
+    return run<DsStringLists>(QStringLiteral("GetCustomerTumModel"),
                               {DsParam::text(pKategori)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisModel(QString pKategori)
 {
-    return run<DsStringLists>(FGetGirisModelCommand, QStringLiteral("GetGirisModel"), {DsParam::text(pKategori)});
+    return run<DsStringLists>(QStringLiteral("GetGirisModel"), {DsParam::text(pKategori)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisModelDetay(QString pModel, QString pPB)
 {
-    return run<DsStringLists>(FGetGirisModelDetayCommand, QStringLiteral("GetGirisModelDetay"), {DsParam::text(pModel),
+    return run<DsStringLists>(QStringLiteral("GetGirisModelDetay"), {DsParam::text(pModel),
                               DsParam::text(pPB)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisKategori(QString Value)
 {
-    return run<DsStringLists>(FGetGirisKategoriCommand, QStringLiteral("GetGirisKategori"), {DsParam::text(Value)});
+    return run<DsStringLists>(QStringLiteral("GetGirisKategori"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetBarkod(QString pKod, QString pRenk)
 {
-    return run<QString>(FGetBarkodCommand, QStringLiteral("GetBarkod"), {DsParam::text(pKod), DsParam::text(pRenk)});
+    return run<QString>(QStringLiteral("GetBarkod"), {DsParam::text(pKod), DsParam::text(pRenk)});
 }
 
 int TServerMethods1Client::GetAsortiAdet(QString pAsorti)
 {
-    return run<int>(FGetAsortiAdetCommand, QStringLiteral("GetAsortiAdet"), {DsParam::text(pAsorti)});
+    return run<int>(QStringLiteral("GetAsortiAdet"), {DsParam::text(pAsorti)});
 }
 
 QString TServerMethods1Client::SmsGonder(int pHareket, QString pNo, QString pToken, QString pWeb, QString pKNo,
                                          QString pKAdi, QString pKSifre, QString pBaslik)
 {
-    return run<QString>(FSmsGonderCommand, QStringLiteral("SmsGonder"), {DsParam::integer(pHareket), DsParam::text(pNo),
+    return run<QString>(QStringLiteral("SmsGonder"), {DsParam::integer(pHareket), DsParam::text(pNo),
                         DsParam::text(pToken), DsParam::text(pWeb), DsParam::text(pKNo), DsParam::text(pKAdi),
                         DsParam::text(pKSifre), DsParam::text(pBaslik)});
 }
 
 QString TServerMethods1Client::POST(QString url, QString xmlstring)
 {
-    return run<QString>(FPOSTCommand, QStringLiteral("POST"), {DsParam::text(url), DsParam::text(xmlstring)});
+    return run<QString>(QStringLiteral("POST"), {DsParam::text(url), DsParam::text(xmlstring)});
 }
 
 QString TServerMethods1Client::GetSatisIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetSatisIosJsonCommand, QStringLiteral("GetSatisIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetSatisIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetSatisCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return run<QString>(FGetSatisCariIosJsonCommand, QStringLiteral("GetSatisCariIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetSatisCariIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetSatisCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
                                                         QString Cari)
 {
-    return run<QString>(FGetSatisCariModelIosJsonCommand, QStringLiteral("GetSatisCariModelIosJson"),
+    return run<QString>(QStringLiteral("GetSatisCariModelIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
                         DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetSatisIadeIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetSatisIadeIosJsonCommand, QStringLiteral("GetSatisIadeIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetSatisIadeIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetSatisIadeCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return run<QString>(FGetSatisIadeCariIosJsonCommand, QStringLiteral("GetSatisIadeCariIosJson"),
+    return run<QString>(QStringLiteral("GetSatisIadeCariIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetSatisIadeCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                             QString Depo, QString Cari)
 {
-    return run<QString>(FGetSatisIadeCariModelIosJsonCommand, QStringLiteral("GetSatisIadeCariModelIosJson"),
+    return run<QString>(QStringLiteral("GetSatisIadeCariModelIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
                         DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetModelIosJsonCommand, QStringLiteral("GetModelIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetModelIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKasaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetFinansKasaIosJsonCommand, QStringLiteral("GetFinansKasaIosJson"),
+    return run<QString>(QStringLiteral("GetFinansKasaIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKasaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
 {
-    return run<QString>(FGetFinansKasaCariIosJsonCommand, QStringLiteral("GetFinansKasaCariIosJson"),
+    return run<QString>(QStringLiteral("GetFinansKasaCariIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kasa)});
 }
 
 QString TServerMethods1Client::GetFinansCekIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetFinansCekIosJsonCommand, QStringLiteral("GetFinansCekIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetFinansCekIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansCekCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
 {
-    return run<QString>(FGetFinansCekCariIosJsonCommand, QStringLiteral("GetFinansCekCariIosJson"),
+    return run<QString>(QStringLiteral("GetFinansCekCariIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)});
 }
 
 QString TServerMethods1Client::GetFinansKKIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetFinansKKIosJsonCommand, QStringLiteral("GetFinansKKIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetFinansKKIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKKCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
 {
-    return run<QString>(FGetFinansKKCariIosJsonCommand, QStringLiteral("GetFinansKKCariIosJson"),
+    return run<QString>(QStringLiteral("GetFinansKKCariIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)});
 }
 
 QString TServerMethods1Client::GetFinansBankaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetFinansBankaIosJsonCommand, QStringLiteral("GetFinansBankaIosJson"),
+    return run<QString>(QStringLiteral("GetFinansBankaIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansBankaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                          QString Banka)
 {
-    return run<QString>(FGetFinansBankaCariIosJsonCommand, QStringLiteral("GetFinansBankaCariIosJson"),
+    return run<QString>(QStringLiteral("GetFinansBankaCariIosJson"),
                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
                         DsParam::text(Banka)});
 }
 
 QString TServerMethods1Client::GetAnalizIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetAnalizIosJsonCommand, QStringLiteral("GetAnalizIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetAnalizIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetGunSonuIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return run<QString>(FGetGunSonuIosJsonCommand, QStringLiteral("GetGunSonuIosJson"), {DsParam::dateTime(Tarih1),
+    return run<QString>(QStringLiteral("GetGunSonuIosJson"), {DsParam::dateTime(Tarih1),
                         DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetCariMizanIosJson(QString pMS, QString pRF, QString pPB, QString pTip,
                                                    QString pBakiye1, QString pBakiye2)
 {
-    return run<QString>(FGetCariMizanIosJsonCommand, QStringLiteral("GetCariMizanIosJson"), {DsParam::text(pMS),
+    return run<QString>(QStringLiteral("GetCariMizanIosJson"), {DsParam::text(pMS),
                         DsParam::text(pRF), DsParam::text(pPB), DsParam::text(pTip), DsParam::text(pBakiye1),
                         DsParam::text(pBakiye2)});
 }
 
 QString TServerMethods1Client::GetModelMaliyetIosJson(QString pKod, QString pTip, QString pPB)
 {
-    return run<QString>(FGetModelMaliyetIosJsonCommand, QStringLiteral("GetModelMaliyetIosJson"), {DsParam::text(pKod),
+    return run<QString>(QStringLiteral("GetModelMaliyetIosJson"), {DsParam::text(pKod),
                         DsParam::text(pTip), DsParam::text(pPB)});
 }
 
 QString TServerMethods1Client::ServerUploadIOS(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                                QString pSentDel, QString pSentMail)
 {
-    return run<QString>(FServerUploadIOSCommand, QStringLiteral("ServerUploadIOS"), {DsParam::text(pDosya),
+    return run<QString>(QStringLiteral("ServerUploadIOS"), {DsParam::text(pDosya),
                         DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
                         DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::JsonRequestUrl()
 {
-    return run<QString>(FJsonRequestUrlCommand, QStringLiteral("JsonRequestUrl"), {});
+    return run<QString>(QStringLiteral("JsonRequestUrl"), {});
 }
 
 void TServerMethods1Client::HatirlaticiKaydet(QString pUid, QString pForm, DsStrings pBaslik, DsStrings pDeger)
 {
-    run<void>(FHatirlaticiKaydetCommand, QStringLiteral("HatirlaticiKaydet"), {DsParam::text(pUid),
+    run<void>(QStringLiteral("HatirlaticiKaydet"), {DsParam::text(pUid),
               DsParam::text(pForm), DsParam::stringList(pBaslik), DsParam::stringList(pDeger)});
 }
 
 QString TServerMethods1Client::ServerUploadHatirla(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                                    QString pSentDel, QString pSentMail)
 {
-    return run<QString>(FServerUploadHatirlaCommand, QStringLiteral("ServerUploadHatirla"), {DsParam::text(pDosya),
+    return run<QString>(QStringLiteral("ServerUploadHatirla"), {DsParam::text(pDosya),
                         DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
                         DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::GetModelKodUnvanList(QString pKartNo)
 {
-    return run<QString>(FGetModelKodUnvanListCommand, QStringLiteral("GetModelKodUnvanList"), {DsParam::text(pKartNo)});
+    return run<QString>(QStringLiteral("GetModelKodUnvanList"), {DsParam::text(pKartNo)});
 }
 
 QString TServerMethods1Client::GetUsersInfinity(QString Kadi, QString Parola, int Infinity)
 {
-    return run<QString>(FGetUsersInfinityCommand, QStringLiteral("GetUsersInfinity"), {DsParam::text(Kadi),
+    return run<QString>(QStringLiteral("GetUsersInfinity"), {DsParam::text(Kadi),
                         DsParam::text(Parola), DsParam::integer(Infinity)});
 }
 
 QString TServerMethods1Client::GetCariKartTip(QString pTip)
 {
-    return run<QString>(FGetCariKartTipCommand, QStringLiteral("GetCariKartTip"), {DsParam::text(pTip)});
+    return run<QString>(QStringLiteral("GetCariKartTip"), {DsParam::text(pTip)});
 }
 
 QString TServerMethods1Client::GetBarkodIosJson(QString BarkodNo)
 {
-    return run<QString>(FGetBarkodIosJsonCommand, QStringLiteral("GetBarkodIosJson"), {DsParam::text(BarkodNo)});
+    return run<QString>(QStringLiteral("GetBarkodIosJson"), {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetBarkodSeriAdetIosJson(QString pBarkod)
 {
-    return run<QString>(FGetBarkodSeriAdetIosJsonCommand, QStringLiteral("GetBarkodSeriAdetIosJson"),
+    return run<QString>(QStringLiteral("GetBarkodSeriAdetIosJson"),
                         {DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetStokBulIosJson(QString pGuidId, QString pBarkod)
 {
-    return run<QString>(FGetStokBulIosJsonCommand, QStringLiteral("GetStokBulIosJson"), {DsParam::text(pGuidId),
+    return run<QString>(QStringLiteral("GetStokBulIosJson"), {DsParam::text(pGuidId),
                         DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetDepoBulIosJson(QString pBarkod)
 {
-    return run<QString>(FGetDepoBulIosJsonCommand, QStringLiteral("GetDepoBulIosJson"), {DsParam::text(pBarkod)});
+    return run<QString>(QStringLiteral("GetDepoBulIosJson"), {DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetCariBulIosJson(QString pGuidId, QString pBarkod)
 {
-    return run<QString>(FGetCariBulIosJsonCommand, QStringLiteral("GetCariBulIosJson"), {DsParam::text(pGuidId),
+    return run<QString>(QStringLiteral("GetCariBulIosJson"), {DsParam::text(pGuidId),
                         DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::SetSatisIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return run<QString>(FSetSatisIosJsonCommand, QStringLiteral("SetSatisIosJson"), {DsParam::text(Kullanici),
+    return run<QString>(QStringLiteral("SetSatisIosJson"), {DsParam::text(Kullanici),
                         DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 QString TServerMethods1Client::GetFiyatListesiIosJson(QString Value)
 {
-    return run<QString>(FGetFiyatListesiIosJsonCommand, QStringLiteral("GetFiyatListesiIosJson"),
+    return run<QString>(QStringLiteral("GetFiyatListesiIosJson"),
                         {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetFiyatIosJson(QString Liste, QString Model, QString Pb)
 {
-    return run<QString>(FGetFiyatIosJsonCommand, QStringLiteral("GetFiyatIosJson"), {DsParam::text(Liste),
+    return run<QString>(QStringLiteral("GetFiyatIosJson"), {DsParam::text(Liste),
                         DsParam::text(Model), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::SetIadeIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return run<QString>(FSetIadeIosJsonCommand, QStringLiteral("SetIadeIosJson"), {DsParam::text(Kullanici),
+    return run<QString>(QStringLiteral("SetIadeIosJson"), {DsParam::text(Kullanici),
                         DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 QString TServerMethods1Client::GetBilgiIosJson(QString Tip, QString Barkod, QString Renk)
 {
-    return run<QString>(FGetBilgiIosJsonCommand, QStringLiteral("GetBilgiIosJson"), {DsParam::text(Tip),
+    return run<QString>(QStringLiteral("GetBilgiIosJson"), {DsParam::text(Tip),
                         DsParam::text(Barkod), DsParam::text(Renk)});
 }
 
 QString TServerMethods1Client::GetBilgiDetayIosJson(QString Kod)
 {
-    return run<QString>(FGetBilgiDetayIosJsonCommand, QStringLiteral("GetBilgiDetayIosJson"), {DsParam::text(Kod)});
+    return run<QString>(QStringLiteral("GetBilgiDetayIosJson"), {DsParam::text(Kod)});
 }
 
 bool TServerMethods1Client::DownLoadInternetFileIosJson(QString Source, QString Dest)
 {
-    return run<bool>(FDownLoadInternetFileIosJsonCommand, QStringLiteral("DownLoadInternetFileIosJson"),
+    return run<bool>(QStringLiteral("DownLoadInternetFileIosJson"),
                      {DsParam::text(Source), DsParam::text(Dest)});
 }
 
 QString TServerMethods1Client::GetBarkodRenkIosJson(QString BarkodNo)
 {
-    return run<QString>(FGetBarkodRenkIosJsonCommand, QStringLiteral("GetBarkodRenkIosJson"),
+    return run<QString>(QStringLiteral("GetBarkodRenkIosJson"),
                         {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetAsortiBarkodIosJson(QString BarkodNo)
 {
-    return run<QString>(FGetAsortiBarkodIosJsonCommand, QStringLiteral("GetAsortiBarkodIosJson"),
+    return run<QString>(QStringLiteral("GetAsortiBarkodIosJson"),
                         {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetSeriBarkodIosJson(QString BarkodNo)
 {
-    return run<QString>(FGetSeriBarkodIosJsonCommand, QStringLiteral("GetSeriBarkodIosJson"),
+    return run<QString>(QStringLiteral("GetSeriBarkodIosJson"),
                         {DsParam::text(BarkodNo)});
 }
 
 bool TServerMethods1Client::DownLoadInternetFileHatirlaIosJson(QString Source, QString Dest)
 {
-    return run<bool>(FDownLoadInternetFileHatirlaIosJsonCommand, QStringLiteral("DownLoadInternetFileHatirlaIosJson"),
+    return run<bool>(QStringLiteral("DownLoadInternetFileHatirlaIosJson"),
                      {DsParam::text(Source), DsParam::text(Dest)});
 }
 
 QString TServerMethods1Client::SetNakilIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return run<QString>(FSetNakilIosJsonCommand, QStringLiteral("SetNakilIosJson"), {DsParam::text(Kullanici),
+    return run<QString>(QStringLiteral("SetNakilIosJson"), {DsParam::text(Kullanici),
                         DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 bool TServerMethods1Client::isFileExists(QString fname)
 {
-    return run<bool>(FisFileExistsCommand, QStringLiteral("isFileExists"), {DsParam::text(fname)});
+    return run<bool>(QStringLiteral("isFileExists"), {DsParam::text(fname)});
 }
 
 QString TServerMethods1Client::EskiFiyatlarIosJson(QString Tip, QString Cari, QString Model)
 {
-    return run<QString>(FEskiFiyatlarIosJsonCommand, QStringLiteral("EskiFiyatlarIosJson"), {DsParam::text(Tip),
+    return run<QString>(QStringLiteral("EskiFiyatlarIosJson"), {DsParam::text(Tip),
                         DsParam::text(Cari), DsParam::text(Model)});
 }
 
 int TServerMethods1Client::GetCariIskonto(QString Kebir, QString KartNo)
 {
-    return run<int>(FGetCariIskontoCommand, QStringLiteral("GetCariIskonto"), {DsParam::text(Kebir),
+    return run<int>(QStringLiteral("GetCariIskonto"), {DsParam::text(Kebir),
                     DsParam::text(KartNo)});
 }
 
 int TServerMethods1Client::GetKdvOran(QString Tip)
 {
-    return run<int>(FGetKdvOranCommand, QStringLiteral("GetKdvOran"), {DsParam::text(Tip)});
+    return run<int>(QStringLiteral("GetKdvOran"), {DsParam::text(Tip)});
 }
 
 bool TServerMethods1Client::GetFaturaKontrol(QString Tip, QString Hareket)
 {
-    return run<bool>(FGetFaturaKontrolCommand, QStringLiteral("GetFaturaKontrol"), {DsParam::text(Tip),
+    return run<bool>(QStringLiteral("GetFaturaKontrol"), {DsParam::text(Tip),
                      DsParam::text(Hareket)});
 }
 
 QString TServerMethods1Client::GetUlkeIosJson(QString pGuidId, QString Tip)
 {
-    return run<QString>(FGetUlkeIosJsonCommand, QStringLiteral("GetUlkeIosJson"), {DsParam::text(pGuidId),
+    return run<QString>(QStringLiteral("GetUlkeIosJson"), {DsParam::text(pGuidId),
                         DsParam::text(Tip)});
 }
 
 QString TServerMethods1Client::GetDepoIosJson(QString Kullanici)
 {
-    return run<QString>(FGetDepoIosJsonCommand, QStringLiteral("GetDepoIosJson"), {DsParam::text(Kullanici)});
+    return run<QString>(QStringLiteral("GetDepoIosJson"), {DsParam::text(Kullanici)});
 }
 
 QString TServerMethods1Client::GetKioksResimIosJson(QString ModelKod)
 {
-    return run<QString>(FGetKioksResimIosJsonCommand, QStringLiteral("GetKioksResimIosJson"),
+    return run<QString>(QStringLiteral("GetKioksResimIosJson"),
                         {DsParam::text(ModelKod)});
 }
 
 void TServerMethods1Client::GirisIdEkle(QString GuidId)
 {
-    run<void>(FGirisIdEkleCommand, QStringLiteral("GirisIdEkle"), {DsParam::text(GuidId)});
+    run<void>(QStringLiteral("GirisIdEkle"), {DsParam::text(GuidId)});
 }
 
 DsStrings TServerMethods1Client::GetCariBakiye(QString CariNo, QString Pb)
 {
-    return run<DsStrings>(FGetCariBakiyeCommand, QStringLiteral("GetCariBakiye"), {DsParam::text(CariNo),
+    return run<DsStrings>(QStringLiteral("GetCariBakiye"), {DsParam::text(CariNo),
                           DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetCariBakiyeIosJson(QString pGuidId, QString CariNo, QString Pb)
 {
-    return run<QString>(FGetCariBakiyeIosJsonCommand, QStringLiteral("GetCariBakiyeIosJson"), {DsParam::text(pGuidId),
+    return run<QString>(QStringLiteral("GetCariBakiyeIosJson"), {DsParam::text(pGuidId),
                         DsParam::text(CariNo), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetStIosJson(QString pGuidId, QString Tip)
 {
-    return run<QString>(FGetStIosJsonCommand, QStringLiteral("GetStIosJson"), {DsParam::text(pGuidId),
+    return run<QString>(QStringLiteral("GetStIosJson"), {DsParam::text(pGuidId),
                         DsParam::text(Tip)});
 }
 
 QString TServerMethods1Client::GetWebResim(QString pKod)
 {
-    return run<QString>(FGetWebResimCommand, QStringLiteral("GetWebResim"), {DsParam::text(pKod)});
+    return run<QString>(QStringLiteral("GetWebResim"), {DsParam::text(pKod)});
 }
 
 QString TServerMethods1Client::VarMiDepo(QString pDepo)
 {
-    return run<QString>(FVarMiDepoCommand, QStringLiteral("VarMiDepo"), {DsParam::text(pDepo)});
+    return run<QString>(QStringLiteral("VarMiDepo"), {DsParam::text(pDepo)});
 }
 
 QString TServerMethods1Client::GetUserMobile(QString pId, QString pKullanici)
 {
-    return run<QString>(FGetUserMobileCommand, QStringLiteral("GetUserMobile"), {DsParam::text(pId),
+    return run<QString>(QStringLiteral("GetUserMobile"), {DsParam::text(pId),
                         DsParam::text(pKullanici)});
 }
 
 QString TServerMethods1Client::GetVarsayilan(QString pBaslik)
 {
-    return run<QString>(FGetVarsayilanCommand, QStringLiteral("GetVarsayilan"), {DsParam::text(pBaslik)});
+    return run<QString>(QStringLiteral("GetVarsayilan"), {DsParam::text(pBaslik)});
 }
 
 } // namespace talvo

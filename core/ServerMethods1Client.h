@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -186,141 +187,13 @@ public:
     QString GetVarsayilan(QString pBaslik);
 
 private:
-    // Prepares the slot's command on first use, then runs it once; the answer read as R.
+    // Prepares the method's command on first use, then runs it once; the answer read as R.
     template <class R>
-    R run(std::unique_ptr<DsCommand>& slot, const QString& name, const QList<DsParam>& args);
+    R run(const QString& name, const QList<DsParam>& args);
 
     DsTransport& FDBXConnection;
-    std::unique_ptr<DsCommand> FGetUsersCommand;
-    std::unique_ptr<DsCommand> FGetStockCommand;
-    std::unique_ptr<DsCommand> FGetModelUnvanCommand;
-    std::unique_ptr<DsCommand> FGetBase64Command;
-    std::unique_ptr<DsCommand> FGetResShutCommand;
-    std::unique_ptr<DsCommand> FSetSatisCommand;
-    std::unique_ptr<DsCommand> FSetSatisIadeCommand;
-    std::unique_ptr<DsCommand> FSetNakilCommand;
-    std::unique_ptr<DsCommand> FSetSayimCommand;
-    std::unique_ptr<DsCommand> FUpdSatisCommand;
-    std::unique_ptr<DsCommand> FUpdSatisIadeCommand;
-    std::unique_ptr<DsCommand> FUpdNakilCommand;
-    std::unique_ptr<DsCommand> FUpdSayimCommand;
-    std::unique_ptr<DsCommand> FReadDepoCommand;
-    std::unique_ptr<DsCommand> FReadCariCommand;
-    std::unique_ptr<DsCommand> FReadCariUnvanCommand;
-    std::unique_ptr<DsCommand> FSetPrintCommand;
-    std::unique_ptr<DsCommand> FSetPrintUploadCommand;
-    std::unique_ptr<DsCommand> FSetPrintTeklifCommand;
-    std::unique_ptr<DsCommand> FSetBarkodCommand;
-    std::unique_ptr<DsCommand> FGetCariUnvanCommand;
-    std::unique_ptr<DsCommand> FGetCariNoCommand;
-    std::unique_ptr<DsCommand> FSetBasKayitOkuCommand;
-    std::unique_ptr<DsCommand> FSetDetKayitOkuCommand;
-    std::unique_ptr<DsCommand> FGetFiyatListesiCommand;
-    std::unique_ptr<DsCommand> FSetFiyatListesiCommand;
-    std::unique_ptr<DsCommand> FGetTopluUrunCommand;
-    std::unique_ptr<DsCommand> FGetModelKodCommand;
-    std::unique_ptr<DsCommand> FGetStokAdetCommand;
-    std::unique_ptr<DsCommand> FReadModelCommand;
-    std::unique_ptr<DsCommand> FServerUploadCommand;
-    std::unique_ptr<DsCommand> FDownLoadInternetFileCommand;
-    std::unique_ptr<DsCommand> FGetSatisCommand;
-    std::unique_ptr<DsCommand> FGetSatisCariCommand;
-    std::unique_ptr<DsCommand> FGetSatisCariModelCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeCariCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeCariModelCommand;
-    std::unique_ptr<DsCommand> FGetModelCommand;
-    std::unique_ptr<DsCommand> FGetFinansKasaCommand;
-    std::unique_ptr<DsCommand> FGetFinansKasaCariCommand;
-    std::unique_ptr<DsCommand> FGetFinansCekCommand;
-    std::unique_ptr<DsCommand> FGetFinansCekCariCommand;
-    std::unique_ptr<DsCommand> FGetFinansKKCommand;
-    std::unique_ptr<DsCommand> FGetFinansKKCariCommand;
-    std::unique_ptr<DsCommand> FGetFinansBankaCommand;
-    std::unique_ptr<DsCommand> FGetFinansBankaCariCommand;
-    std::unique_ptr<DsCommand> FGetAnalizCommand;
-    std::unique_ptr<DsCommand> FGetGunSonuCommand;
-    std::unique_ptr<DsCommand> FGetFirmaCommand;
-    std::unique_ptr<DsCommand> FGetWebSiteCommand;
-    std::unique_ptr<DsCommand> FGetCustomerCommand;
-    std::unique_ptr<DsCommand> FGetCustomerKodCommand;
-    std::unique_ptr<DsCommand> FGetCustomerTipCommand;
-    std::unique_ptr<DsCommand> FSetYeniCariCommand;
-    std::unique_ptr<DsCommand> FGetCustomeriLUlkeCommand;
-    std::unique_ptr<DsCommand> FGetCustomerControlCommand;
-    std::unique_ptr<DsCommand> FSetSiparisCommand;
-    std::unique_ptr<DsCommand> FSetBasSiparisKayitOkuCommand;
-    std::unique_ptr<DsCommand> FSetDetSiparisKayitOkuCommand;
-    std::unique_ptr<DsCommand> FGetDepoCommand;
-    std::unique_ptr<DsCommand> FGetCustomerAlislarCommand;
-    std::unique_ptr<DsCommand> FGetCustomerOdemelerCommand;
-    std::unique_ptr<DsCommand> FGetCustomerTumModelCommand;
-    std::unique_ptr<DsCommand> FGetGirisModelCommand;
-    std::unique_ptr<DsCommand> FGetGirisModelDetayCommand;
-    std::unique_ptr<DsCommand> FGetGirisKategoriCommand;
-    std::unique_ptr<DsCommand> FGetBarkodCommand;
-    std::unique_ptr<DsCommand> FGetAsortiAdetCommand;
-    std::unique_ptr<DsCommand> FSmsGonderCommand;
-    std::unique_ptr<DsCommand> FPOSTCommand;
-    std::unique_ptr<DsCommand> FGetSatisIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSatisCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSatisCariModelIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSatisIadeCariModelIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetModelIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansKasaIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansKasaCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansCekIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansCekCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansKKIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansKKCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansBankaIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFinansBankaCariIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetAnalizIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetGunSonuIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetCariMizanIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetModelMaliyetIosJsonCommand;
-    std::unique_ptr<DsCommand> FServerUploadIOSCommand;
-    std::unique_ptr<DsCommand> FJsonRequestUrlCommand;
-    std::unique_ptr<DsCommand> FHatirlaticiKaydetCommand;
-    std::unique_ptr<DsCommand> FServerUploadHatirlaCommand;
-    std::unique_ptr<DsCommand> FGetModelKodUnvanListCommand;
-    std::unique_ptr<DsCommand> FGetUsersInfinityCommand;
-    std::unique_ptr<DsCommand> FGetCariKartTipCommand;
-    std::unique_ptr<DsCommand> FGetBarkodIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetBarkodSeriAdetIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetStokBulIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetDepoBulIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetCariBulIosJsonCommand;
-    std::unique_ptr<DsCommand> FSetSatisIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFiyatListesiIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetFiyatIosJsonCommand;
-    std::unique_ptr<DsCommand> FSetIadeIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetBilgiIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetBilgiDetayIosJsonCommand;
-    std::unique_ptr<DsCommand> FDownLoadInternetFileIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetBarkodRenkIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetAsortiBarkodIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetSeriBarkodIosJsonCommand;
-    std::unique_ptr<DsCommand> FDownLoadInternetFileHatirlaIosJsonCommand;
-    std::unique_ptr<DsCommand> FSetNakilIosJsonCommand;
-    std::unique_ptr<DsCommand> FisFileExistsCommand;
-    std::unique_ptr<DsCommand> FEskiFiyatlarIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetCariIskontoCommand;
-    std::unique_ptr<DsCommand> FGetKdvOranCommand;
-    std::unique_ptr<DsCommand> FGetFaturaKontrolCommand;
-    std::unique_ptr<DsCommand> FGetUlkeIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetDepoIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetKioksResimIosJsonCommand;
-    std::unique_ptr<DsCommand> FGirisIdEkleCommand;
-    std::unique_ptr<DsCommand> FGetCariBakiyeCommand;
-    std::unique_ptr<DsCommand> FGetCariBakiyeIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetStIosJsonCommand;
-    std::unique_ptr<DsCommand> FGetWebResimCommand;
-    std::unique_ptr<DsCommand> FVarMiDepoCommand;
-    std::unique_ptr<DsCommand> FGetUserMobileCommand;
-    std::unique_ptr<DsCommand> FGetVarsayilanCommand;
+    // one prepared command per method and client, by method name
+    std::map<QString, std::unique_ptr<DsCommand>> m_komutlar;
 };
 
 } // namespace talvo

@@ -10,18 +10,18 @@ namespace {
 using S = UyariSatiri;
 
 const UyariTanimi kTanimlar[] = {
-    {1, 41, S::Alt, "pnlUyariCek", "cek.png"},
-    {4, 44, S::Ust, "pnlUyariSatis", "satis.png"},
-    {5, 45, S::Ust, "pnlUyariAlis", "alis.png"},
-    {6, 46, S::Ust, "pnlUyariSatisIade", "satisiade.png"},
-    {7, 47, S::Ust, "pnlUyariAlisIade", "alisiade.png"},
-    {8, 48, S::Alt, "pnlUyariKritik", "kritikstok.png"},
-    {11, 51, S::Alt, "pnlUyariIstasyon", "istasyon.png"},
-    {12, 52, S::Alt, "pnlUyariUretim", "uretim.png"},
-    {13, 53, S::Alt, "pnlUyariFire", "fire.png"},
-    {14, 54, S::Alt, "pnlUyariPlanlama", "planlama.png"},
-    {15, 55, S::Ust, "pnlUyariNakil", "nakil.png"},
-    {16, 56, S::Ust, "pnlUyariNakilIade", "nakiliade.png"},
+    {1, 41, S::Alt, "pnlUyariCek", "cek.png", "Cek", "Vadesi Yaklaşan ve/veya Geçmiş Çekleriniz Var!"},
+    {4, 44, S::Ust, "pnlUyariSatis", "satis.png", "Satis", "Faturası Kesilmemiş Satış Hareketleri Var!"},
+    {5, 45, S::Ust, "pnlUyariAlis", "alis.png", "Alis", "Faturası Kesilmemiş Alış Hareketleri Var!"},
+    {6, 46, S::Ust, "pnlUyariSatisIade", "satisiade.png", "SatisIade", "Faturası Kesilmemiş SatisIade Hareketleri Var!"},
+    {7, 47, S::Ust, "pnlUyariAlisIade", "alisiade.png", "AlisIade", "Faturası Kesilmemiş AlisIade Hareketleri Var!"},
+    {8, 48, S::Alt, "pnlUyariKritik", "kritikstok.png", "KritikStok", ""},
+    {11, 51, S::Alt, "pnlUyariIstasyon", "istasyon.png", "Istasyon", "Faturası Kesilmemiş İstasyon Hareketleri Var!"},
+    {12, 52, S::Alt, "pnlUyariUretim", "uretim.png", "Uretim", "Faturası Kesilmemiş Ütü Hareketleri Var!"},
+    {13, 53, S::Alt, "pnlUyariFire", "fire.png", "Fire", "Faturası Kesilmemiş Fire Hareketleri Var!"},
+    {14, 54, S::Alt, "pnlUyariPlanlama", "planlama.png", "Planlama", "Planlanan Tarihleri Geçmiş İstasyon Hareketleri Var!"},
+    {15, 55, S::Ust, "pnlUyariNakil", "nakil.png", "Nakil", "Faturalanmamış Nakil Hareketleri Var!"},
+    {16, 56, S::Ust, "pnlUyariNakilIade", "nakiliade.png", "NakilIade", "Faturalanmamış Nakil İade Hareketleri Var!"},
 };
 
 // Not deleted, not invoiced; retail accounts ("P...") are never invoiced from here.

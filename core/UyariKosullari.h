@@ -1,6 +1,6 @@
 #pragma once
 // The warnings of the main menu as data: the twelve steps that can show an icon (right,
-// row, icon name, picture) and the one query of each that tells whether such pending work
+// row, icon name, picture, the second layout's kind and text) and the one query of each that tells whether such pending work
 // exists. Both main-menu layouts build their warning icons from it.
 #include "core/IleriBildirimler.h"
 
@@ -20,6 +20,8 @@ struct UyariTanimi {
     UyariSatiri satir;   // pnlUyariUst or pnlUyariAlt
     const char* ad;      // icon name, e.g. "pnlUyariCek"
     const char* dosya;   // picture under Images/icons/Uyari/
+    const char* tip;     // the kind in the second layout's warning grid, e.g. "Cek"
+    const char* metin;   // its text there; empty where the text is made from the result (step 8)
 };
 
 inline constexpr int kUyariAdimSayisi = 16;

@@ -15,49 +15,24 @@ std::array<KurSatiri, 2> kurIzgaraSatirlari(const TDm& dm)
 
 namespace {
 
-struct UyariMetni {
-    int adim;
-    const char* tip;
-    const char* metin;
-};
-const UyariMetni kMetinler[] = {
-    {1, "Cek", "Vadesi Yaklaşan ve/veya Geçmiş Çekleriniz Var!"},
-    {4, "Satis", "Faturası Kesilmemiş Satış Hareketleri Var!"},
-    {5, "Alis", "Faturası Kesilmemiş Alış Hareketleri Var!"},
-    {6, "SatisIade", "Faturası Kesilmemiş SatisIade Hareketleri Var!"},
-    {7, "AlisIade", "Faturası Kesilmemiş AlisIade Hareketleri Var!"},
-    {8, "KritikStok", ""},
-    {10, "Ajanda", ""},
-    {11, "Istasyon", "Faturası Kesilmemiş İstasyon Hareketleri Var!"},
-    {12, "Uretim", "Faturası Kesilmemiş Ütü Hareketleri Var!"},
-    {13, "Fire", "Faturası Kesilmemiş Fire Hareketleri Var!"},
-    {14, "Planlama", "Planlanan Tarihleri Geçmiş İstasyon Hareketleri Var!"},
-    {15, "Nakil", "Faturalanmamış Nakil Hareketleri Var!"},
-    {16, "NakilIade", "Faturalanmamış Nakil İade Hareketleri Var!"},
-};
+// the agenda's step has no icon and no row in the warnings' table
 constexpr int kAjandaAdimi = 10;
 constexpr int kAjandaYetkisi = 50;
-
-const UyariMetni* metinOf(int adim)
-{
-    for (const UyariMetni& m : kMetinler)
-        if (m.adim == adim)
-            return &m;
-    return nullptr;
-}
 
 } // namespace
 
 QString uyariTipi(int adim)
 {
-    const UyariMetni* m = metinOf(adim);
-    return m ? QString::fromUtf8(m->tip) : QString();
+    if (adim == kAjandaAdimi)
+        return QStringLiteral("Ajanda");
+    const UyariTanimi* t = uyariTanimi(adim);
+    return t ? QString::fromUtf8(t->tip) : QString();
 }
 
 QString uyariMetni(int adim)
 {
-    const UyariMetni* m = metinOf(adim);
-    return m ? QString::fromUtf8(m->metin) : QString();
+    const UyariTanimi* t = uyariTanimi(adim);
+    return t ? QString::fromUtf8(t->metin) : QString();
 }
 
 int ajandaNotSayisi(TDm& dm, const QString& user, const QDate& bugun)

@@ -146,13 +146,12 @@ bool TDm::Baslat()
 void TDm::Ac(const QString& dbYolu, const QString& sunucu)
 {
     m_acik = false;
-    DbBaglanti.close();
-    DbWrite.close();
+    talvo::baglantilariKapat(m_kor);
     Sunucu = sunucu;
     m_kor.DbYolu = dbYolu;
     m_kor.DbServerYolu = sunucu;
     const talvo::ConnectionParams params = m_kor.connectionParams();
-    talvo::acilisAdimlari(DbBaglanti, DbWrite, m_acik, [&] {
+    talvo::acilisAdimlari(m_kor, m_acik, [&] {
         m_kor.openConnections(params);
         // the form in which the report connections name the database
         if (params.remote())

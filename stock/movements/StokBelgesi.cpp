@@ -3,6 +3,7 @@
 #include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -13,7 +14,13 @@ namespace talvo {
 
 namespace {
 
-const QString kSatirKolonlari = QStringLiteral("id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, partino");
+using S = StokSatiri;
+
+// Every member's line columns; a member's own ones come from its kind (StokBelgeTuru::satirKolonlari).
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},   {"modelkod", &S::modelKod}, {"barkodno", &S::barkodNo},
+    {"stokkod", &S::stokKod}, {"miktar", &S::miktar},     {"partino", &S::partiNo},
+};
 
 } // namespace
 
@@ -82,13 +89,8 @@ std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
     while (d.next()) {
         StokSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.barkodNo = d.str(QStringLiteral("barkodno")).trimmed();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         s.unvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
         for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
             s.ek.insert(it.key(), d.value(it.key()).isNull() ? it.value() : d.value(it.key()));
         b.satirlar << s;
@@ -215,27 +217,25 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
 
 void StokBelgesiService::satirlariYaz(const StokBelgesi& b)
 {
-    QString kolonlar = kSatirKolonlari;
-    QString degerler = QStringLiteral(":id, :hareketno, :sirano, :modelkod, :barkodno, :stokkod, :miktar, :partino");
-    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it) {
-        kolonlar += QStringLiteral(", ") + sqlIdentifier(it.key());
-        degerler += QStringLiteral(", :") + it.key();
-    }
+    QString kolonlar = QStringLiteral("id, hareketno");
+    QString degerler = QStringLiteral(":id, :hareketno");
+    const auto ekle = [&](const QString& kolon) {
+        kolonlar += QStringLiteral(", ") + sqlIdentifier(kolon);
+        degerler += QStringLiteral(", :") + kolon;
+    };
+    for (const Kolon<S>& k : kSatirKolonlari)
+        ekle(QLatin1String(k.ad));
+    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+        ekle(it.key());
     SqlQuery ins = m_dm.DbWrite.query(
         QStringLiteral("Insert Into %1 (%2) Values (%3)").arg(det(), kolonlar, degerler));
     for (const StokSatiri& s : b.satirlar) {
-        ins.clearBinds();
-        ins.bind(QStringLiteral("id"), b.id)
-            .bind(QStringLiteral("hareketno"), b.hareketNo)
-            .bind(QStringLiteral("sirano"), s.siraNo)
-            .bind(QStringLiteral("modelkod"), s.modelKod)
-            .bind(QStringLiteral("barkodno"), s.barkodNo)
-            .bind(QStringLiteral("stokkod"), s.stokKod)
-            .bind(QStringLiteral("miktar"), s.miktar)
-            .bind(QStringLiteral("partino"), s.partiNo);
+        QVariantMap v{{QStringLiteral("id"), b.id}, {QStringLiteral("hareketno"), b.hareketNo}};
+        kolonDegerleri<S>(s, kSatirKolonlari, v);
         for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
-            ins.bind(it.key(), s.ek.value(it.key(), it.value()));
-        ins.exec();
+            v.insert(it.key(), s.ek.value(it.key(), it.value()));
+        ins.clearBinds();
+        ins.bindAll(v).exec();
         m_kanca->satirYazildi(m_dm, b, s);
     }
 }

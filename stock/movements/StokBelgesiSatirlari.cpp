@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokBelgesiForm.h"
@@ -96,9 +97,7 @@ QString TFrmStokBelgesi::satilabilirCinsler() const
 
 void TFrmStokBelgesi::satirBarkoduYaz(const QString& barkod)
 {
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
+    const int row = yazilacakSatir(dbgTV);
     if (row < 0)
         return;
     mt->setValue(row, QStringLiteral("BarkodNo"), barkod);
@@ -152,9 +151,7 @@ void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucA
         return;
     const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
                   tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
+    const int row = yazilacakSatir(dbgTV);
     if (row < 0)
         return;
     mt->setValue(row, QStringLiteral("BarkodNo"), barkod.trimmed());
