@@ -3,7 +3,10 @@
 // values in one step, ready for next().
 #include "platform/Database.h"
 
+#include <QList>
 #include <QVariantMap>
+#include <type_traits>
+#include <utility>
 
 namespace talvo {
 
@@ -12,6 +15,17 @@ inline SqlQuery sorgula(DbConnection& db, const QString& sql, const QVariantMap&
     SqlQuery q = db.query(sql);
     q.bindAll(binds).exec();
     return q;
+}
+
+// Every row of a read as `satir` makes it from the query standing on the row, in the read's
+// order: the loop a list reader would otherwise write around its field copies.
+template <class F>
+auto satirSatir(SqlQuery q, F satir)
+{
+    QList<std::invoke_result_t<F&, const SqlQuery&>> out;
+    while (q.next())
+        out << satir(std::as_const(q));
+    return out;
 }
 
 } // namespace talvo
