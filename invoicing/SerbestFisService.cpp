@@ -434,7 +434,7 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         "Insert Into om_hr_detmahsup (id, hareketno, sirano, hesapno, modelkod, miktar, birimfiyat, borctutar, "
         "alacaktutar, aciklama, karsiliksiz, cari_pb, link_carihareketno, plangorevid) Values (:id, :hareketno, "
         ":sirano, :hesapno, :modelkod, :miktar, :birimfiyat, :borctutar, :alacaktutar, :aciklama, :karsiliksiz, "
-        ":cari_pb, :link, :plangorevid)"));
+        ":cari_pb, :link_carihareketno, :plangorevid)"));
     SqlQuery plan = dm.DbWrite.query(QStringLiteral(
         "Update om_hr_detplangorev Set mahsup_hareketno=:no Where id=:id and mahsup_hareketno=0"));
     const char* const paralar[] = {"TL", "USD", "EUR", "GBP"};
@@ -446,22 +446,17 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         if (kart)
             ++n;
         s.link = kart ? QString::number(n) : QStringLiteral("0");
+        // the line as stored: the kind's code, and quantities only on a voucher that has them
+        MahsupSatiri yazilan = s;
+        yazilan.karsiliksiz = kod;
+        if (!m_tur.miktarli) {
+            yazilan.modelKod.clear();
+            yazilan.miktar = yazilan.birimFiyat = 0;
+        }
+        QVariantMap degerler{{QStringLiteral("id"), f.id}, {QStringLiteral("hareketno"), f.hareketNo}};
+        kolonDegerleri<S>(yazilan, kSatirKolonlari, degerler);
         det.clearBinds();
-        det.bind(QStringLiteral("id"), f.id)
-            .bind(QStringLiteral("hareketno"), f.hareketNo)
-            .bind(QStringLiteral("sirano"), s.siraNo)
-            .bind(QStringLiteral("hesapno"), s.hesapNo)
-            .bind(QStringLiteral("modelkod"), m_tur.miktarli ? s.modelKod : QString())
-            .bind(QStringLiteral("miktar"), m_tur.miktarli ? s.miktar : 0.0)
-            .bind(QStringLiteral("birimfiyat"), m_tur.miktarli ? s.birimFiyat : 0.0)
-            .bind(QStringLiteral("borctutar"), s.borc)
-            .bind(QStringLiteral("alacaktutar"), s.alacak)
-            .bind(QStringLiteral("aciklama"), s.aciklama)
-            .bind(QStringLiteral("karsiliksiz"), kod)
-            .bind(QStringLiteral("cari_pb"), s.cariPb)
-            .bind(QStringLiteral("link"), s.link)
-            .bind(QStringLiteral("plangorevid"), s.planGorevId)
-            .exec();
+        det.bindAll(degerler).exec();
         if (s.planGorevId > 0) {
             plan.clearBinds();
             plan.bind(QStringLiteral("no"), f.hareketNo).bind(QStringLiteral("id"), s.planGorevId).exec();
