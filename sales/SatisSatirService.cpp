@@ -245,16 +245,14 @@ std::optional<QList<KopyaSatiri>> SatisSatirService::kopyaSatirlari(qint64 no)
                      {{QStringLiteral("h"), no}})
              .isValid())
         return std::nullopt;
-    QList<KopyaSatiri> r;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "select barkodno, stokkod, modelkod, partino, parabirimi, miktar, birimfiyat, bcode from sss_hr_detsevk where "
-        "hareketno=:h order by sirano"));
-    q.bind(QStringLiteral("h"), no).exec();
-    while (q.next())
-        r.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                  q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(5).toDouble(),
-                  q.value(6).toDouble(), q.value(7).toDouble()});
-    return r;
+        "hareketno=:h order by sirano");
+    return satirSatir(sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("h"), no}}), [](const SqlQuery& q) {
+        const auto s = [&](int i) { return q.value(i).toString().trimmed(); };
+        const auto d = [&](int i) { return q.value(i).toDouble(); };
+        return KopyaSatiri{s(0), s(1), s(2), s(3), s(4), d(5), d(6), d(7)};
+    });
 }
 
 QString SatisSatirService::siparisAramaSql(const QString& cariNo, const QString& pb)
