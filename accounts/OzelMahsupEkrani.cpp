@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
+#include "shell/TarihSecimi.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,32 +37,13 @@ TFOzelMahsupEkrani::TFOzelMahsupEkrani(QWidget* parent) : TFBaseForm(parent)
     resize(1000, 560);
     auto* layout = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    cb_tarih = new QRadioButton(QStringLiteral("TARIH"), cxGroupBox1);
-    cb_tarih->setObjectName(QStringLiteral("cb_tarih"));
-    rb_gun = new QRadioButton(QStringLiteral("SON"), cxGroupBox1);
-    rb_gun->setObjectName(QStringLiteral("rb_gun"));
-    ed_gun = new QSpinBox(cxGroupBox1);
-    ed_gun->setObjectName(QStringLiteral("ed_gun"));
-    ed_gun->setRange(0, 3650);
+    tarihSecimiSatiri(cxGroupBox1, ust, cb_tarih, rb_gun, ed_gun, rb_ay, EdtTarih1, EdtTarih2);
     ed_gun->setValue(7);
-    rb_ay = new QRadioButton(QStringLiteral("SON AY"), cxGroupBox1);
-    rb_ay->setObjectName(QStringLiteral("rb_ay"));
-    EdtTarih1 = new QLineEdit(cxGroupBox1);
-    EdtTarih1->setObjectName(QStringLiteral("EdtTarih1"));
-    EdtTarih2 = new QLineEdit(cxGroupBox1);
-    EdtTarih2->setObjectName(QStringLiteral("EdtTarih2"));
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
     BtnGoster = new QPushButton(cxGroupBox1);
     BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
     BtnGoster->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ust->addWidget(cb_tarih);
-    ust->addWidget(rb_gun);
-    ust->addWidget(ed_gun);
-    ust->addWidget(new QLabel(QStringLiteral("GUN"), cxGroupBox1));
-    ust->addWidget(rb_ay);
-    ust->addWidget(EdtTarih1);
-    ust->addWidget(EdtTarih2);
     ust->addWidget(BtnGoster);
     ust->addStretch();
     layout->addLayout(ust);

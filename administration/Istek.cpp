@@ -65,14 +65,10 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
     dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 80);
     sag->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout;
-    BtnDuzelt = adliButon(cxGroupBox1, "BtnDuzelt", QStringLiteral("Düzelt"));
-    BtnSil = adliButon(cxGroupBox1, "BtnSil", QStringLiteral("Sil"));
-    BtnYeni = adliButon(cxGroupBox1, "BtnYeni", QStringLiteral("Yeni"));
+    dugmeleriEkle(alt, cxGroupBox1,
+                  {{&BtnDuzelt, "BtnDuzelt", "Düzelt"}, {&BtnSil, "BtnSil", "Sil"}, {&BtnYeni, "BtnYeni", "Yeni"}});
     BtnDuzelt->setEnabled(false);
     BtnSil->setEnabled(false);
-    alt->addWidget(BtnDuzelt);
-    alt->addWidget(BtnSil);
-    alt->addWidget(BtnYeni);
     alt->addStretch(1);
     sag->addLayout(alt);
     root->addLayout(sag, 2);

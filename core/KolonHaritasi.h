@@ -2,6 +2,7 @@
 // A record's columns as rows of data: the column's name and the member that holds its value.
 // One list gives the values an insert or an update binds and reads the record back from a
 // "select *" row, so a store names each column once.
+#include "core/Sorgu.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -76,17 +77,15 @@ void kolonlariOku(const SqlQuery& q, T& kayit, std::span<const Kolon<T>> kolonla
     }
 }
 
-// Every row left in `q`, each read into a new record through the columns.
+// Every row of the read as a record through the columns, in the read's order.
 template <class T>
-QList<T> kayitlariOku(SqlQuery& q, std::span<const Kolon<T>> kolonlar)
+QList<T> kayitlariOku(SqlQuery q, std::span<const Kolon<T>> kolonlar)
 {
-    QList<T> out;
-    while (q.next()) {
+    return satirSatir(std::move(q), [kolonlar](const SqlQuery& satir) {
         T kayit;
-        kolonlariOku(q, kayit, kolonlar);
-        out << kayit;
-    }
-    return out;
+        kolonlariOku(satir, kayit, kolonlar);
+        return kayit;
+    });
 }
 
 } // namespace talvo

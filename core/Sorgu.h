@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QVariantMap>
+#include <type_traits>
 #include <utility>
 
 namespace talvo {
@@ -16,16 +17,22 @@ inline SqlQuery sorgula(DbConnection& db, const QString& sql, const QVariantMap&
     return q;
 }
 
-// Every row of the read made into one item by `satir`, in the statement's order: for the
-// readers that do nothing else with a row.
+// Every row of a read as `satir` makes it from the query standing on the row, in the read's
+// order: the loop a list reader would otherwise write around its field copies.
+template <class F>
+auto satirSatir(SqlQuery q, F satir)
+{
+    QList<std::invoke_result_t<F&, const SqlQuery&>> out;
+    while (q.next())
+        out << satir(std::as_const(q));
+    return out;
+}
+
+// The same over a statement run here: for the readers that do nothing else with a row.
 template <class T, class F>
 QList<T> satirlariOku(DbConnection& db, const QString& sql, const QVariantMap& binds, F satir)
 {
-    QList<T> out;
-    SqlQuery q = sorgula(db, sql, binds);
-    while (q.next())
-        out.append(satir(std::as_const(q)));
-    return out;
+    return satirSatir(sorgula(db, sql, binds), [&satir](const SqlQuery& q) -> T { return satir(q); });
 }
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
 #include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/SqlStatement.h"
@@ -234,8 +235,8 @@ void faturaSayaciniIlerlet(TDm& dm, const QString& sayac, const QString& faturaN
 
 std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)
 {
-    SqlQuery h = m_dm.DbBaglanti.query(QStringLiteral("select * from om_hr_basfatura where sistemno = :s"));
-    h.bind(QStringLiteral("s"), sistemno).exec();
+    SqlQuery h = sorgula(m_dm.DbBaglanti, QStringLiteral("select * from om_hr_basfatura where sistemno = :s"),
+                         {{QStringLiteral("s"), sistemno}});
     if (!h.next())
         return std::nullopt;
     Fatura f;
@@ -246,14 +247,10 @@ std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)
     for (int i = 0; i < 9; ++i)
         b.kur[i] = h.value(QStringLiteral("kur%1").arg(i + 1)).toDouble();
 
-    SqlQuery l = m_dm.DbBaglanti.query(
-        QStringLiteral("select * from om_hr_detfatura where sistemno = :s order by sirano, id"));
-    l.bind(QStringLiteral("s"), sistemno).exec();
-    while (l.next()) {
-        FaturaSatiri s;
-        kolonlariOku<S>(l, s, kSatirKolonlari);
-        f.satirlar.append(s);
-    }
+    f.satirlar = kayitlariOku<S>(
+        sorgula(m_dm.DbBaglanti, QStringLiteral("select * from om_hr_detfatura where sistemno = :s order by sirano, id"),
+                {{QStringLiteral("s"), sistemno}}),
+        kSatirKolonlari);
     return f;
 }
 

@@ -38,30 +38,40 @@ QString asciiBuyuk(const QString& s)
 
 FaturaLinkAyarlari FaturaLinkAyarlari::oturumdan(const TDm& dm)
 {
+    // the values taken as they are, each beside the session's or the company's field
+    using Alan = QString FaturaLinkAyarlari::*;
+    static const std::pair<Alan, QString OturumAyarlari::*> oturumAlanlari[] = {
+        {&FaturaLinkAyarlari::webHost, &OturumAyarlari::glbWebHost},
+        {&FaturaLinkAyarlari::webKullanici, &OturumAyarlari::glbWebUsername},
+        {&FaturaLinkAyarlari::webParola, &OturumAyarlari::glbWebPassword},
+        {&FaturaLinkAyarlari::smsKno, &OturumAyarlari::glbSmsKno},
+        {&FaturaLinkAyarlari::smsKadi, &OturumAyarlari::glbSmsKadi},
+        {&FaturaLinkAyarlari::smsSifre, &OturumAyarlari::glbSmsKsifre},
+        {&FaturaLinkAyarlari::smsBaslik, &OturumAyarlari::glbSmsBaslik},
+        {&FaturaLinkAyarlari::smsIptalLink, &OturumAyarlari::glbSmsIptalLink},
+    };
+    static const std::pair<Alan, QString TDm::*> firmaAlanlari[] = {
+        {&FaturaLinkAyarlari::firmaWeb, &TDm::glbFirmaweb},
+        {&FaturaLinkAyarlari::firmaVergiNo, &TDm::glbFirmavergino},
+        {&FaturaLinkAyarlari::firmaEfaturaId, &TDm::glbFirmaefaturaid},
+        {&FaturaLinkAyarlari::firmaAdi, &TDm::glbFirmaadi},
+        {&FaturaLinkAyarlari::firmaUnvan, &TDm::glbFirmaunvan},
+        {&FaturaLinkAyarlari::firmaResim, &TDm::glbFirmaefaturaresim},
+        {&FaturaLinkAyarlari::firmaImg, &TDm::glbFirmaefaturaimg},
+    };
     const InstallSettings& kurulum = InstallSettings::instance();
     FaturaLinkAyarlari a;
     a.sayfaAdresi = kurulum.eDocumentPageUrl();
     a.goruntuleme = dm.glbEFaturaGoruntuleme.trimmed();
     while (a.goruntuleme.endsWith(u'/'))
         a.goruntuleme.chop(1);
-    a.webHost = glbOturum.glbWebHost;
-    a.webKullanici = glbOturum.glbWebUsername;
-    a.webParola = glbOturum.glbWebPassword;
     a.ftpTls = kurulum.webFtpTls();
     a.caDosyasi = kurulum.eDocumentCaFile();
-    a.firmaWeb = dm.glbFirmaweb;
-    a.firmaVergiNo = dm.glbFirmavergino;
-    a.firmaEfaturaId = dm.glbFirmaefaturaid;
-    a.firmaAdi = dm.glbFirmaadi;
-    a.firmaUnvan = dm.glbFirmaunvan;
-    a.firmaResim = dm.glbFirmaefaturaresim;
-    a.firmaImg = dm.glbFirmaefaturaimg;
     a.smsAdresi = kurulum.smsGatewayUrl();
-    a.smsKno = glbOturum.glbSmsKno;
-    a.smsKadi = glbOturum.glbSmsKadi;
-    a.smsSifre = glbOturum.glbSmsKsifre;
-    a.smsBaslik = glbOturum.glbSmsBaslik;
-    a.smsIptalLink = glbOturum.glbSmsIptalLink;
+    for (const auto& [alan, oturum] : oturumAlanlari)
+        a.*alan = glbOturum.*oturum;
+    for (const auto& [alan, firma] : firmaAlanlari)
+        a.*alan = dm.*firma;
     return a;
 }
 

@@ -92,6 +92,12 @@ double sayi(const QVariant& v)
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
+SatirGirdisi satirGirdisi(const MemTable& mt, int row)
+{
+    const auto d = [&](const char* alan) { return sayi(mt.value(row, QLatin1String(alan))); };
+    return {d("Miktar"), d("BirimFiyat"), d("BCode"), d("KdvOran")};
+}
+
 double ikiHane(double v)
 {
     return std::nearbyint(v * 100.0) / 100.0;

@@ -39,6 +39,11 @@ bool listeyeOku(SqlQuery& q, MemTable& mt, const std::function<bool(int konum, i
                 const std::function<QVariantList()>& satir);
 // A cell's number, 0 for an empty one.
 double sayi(const QVariant& v);
+// What a grid line's amounts are worked out from: "Miktar", "BirimFiyat", "BCode", "KdvOran".
+struct SatirGirdisi {
+    double miktar, birimFiyat, bcode, kdvOran;
+};
+SatirGirdisi satirGirdisi(const MemTable& mt, int row);
 // The amounts of grid line `r` ("Miktar" … "TopTutar", as both invoice forms' grids name
 // them) into a save's line; `d` reads a cell's number.
 template <class Satir, class Sayi>

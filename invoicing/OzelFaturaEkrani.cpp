@@ -14,6 +14,7 @@
 #include "shell/MenuService.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
+#include "shell/TarihSecimi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,20 +60,7 @@ TFOzelFaturaEkrani::TFOzelFaturaEkrani(QWidget* parent) : TFBaseForm(parent)
     auto* l = new QVBoxLayout(cxGroupBox1);
 
     auto* ust = new QHBoxLayout;
-    cb_tarih = adli(new QRadioButton(QStringLiteral("TARIH"), cxGroupBox1), "cb_tarih");
-    rb_gun = adli(new QRadioButton(QStringLiteral("SON"), cxGroupBox1), "rb_gun");
-    ed_gun = adli(new QSpinBox(cxGroupBox1), "ed_gun");
-    ed_gun->setRange(0, 3650);
-    rb_ay = adli(new QRadioButton(QStringLiteral("SON AY"), cxGroupBox1), "rb_ay");
-    EdtTarih1 = adli(new QLineEdit(cxGroupBox1), "EdtTarih1");
-    EdtTarih2 = adli(new QLineEdit(cxGroupBox1), "EdtTarih2");
-    ust->addWidget(cb_tarih);
-    ust->addWidget(rb_gun);
-    ust->addWidget(ed_gun);
-    ust->addWidget(new QLabel(QStringLiteral("GUN"), cxGroupBox1));
-    ust->addWidget(rb_ay);
-    ust->addWidget(EdtTarih1);
-    ust->addWidget(EdtTarih2);
+    tarihSecimiSatiri(cxGroupBox1, ust, cb_tarih, rb_gun, ed_gun, rb_ay, EdtTarih1, EdtTarih2);
     const auto liste = [&](CheckCombo*& c, const char* ad, const QString& etiket) {
         c = adli(new CheckCombo(cxGroupBox1), ad);
         ust->addWidget(new QLabel(etiket, cxGroupBox1));

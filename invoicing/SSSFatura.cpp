@@ -84,11 +84,8 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), mt(new MemTa
 {
     setObjectName(QStringLiteral("FrmSSSFatura"));
     setWindowTitle(QStringLiteral("STOK FATURA"));
-    if (Dm) {
-        IslemKurUsd = Dm->KurSatisUsd;
-        IslemKurEur = Dm->KurSatisEur;
-        IslemKurGbp = Dm->KurSatisGbp;
-    }
+    if (Dm)
+        islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
 
     auto* root = new QVBoxLayout(cxGroupBox1);
     auto* sayfalar = new QTabWidget(cxGroupBox1);
@@ -507,9 +504,7 @@ void TFrmSSSFatura::chbModelGrupluClick()
             chb_ParaBirimi->setCurrentIndex(-1);
         EdtAciklama->setText(t.aciklama);
         EdtMagaza->setText(Dm ? Dm->GetMagazaUnvanList(t.magazaKod) : QString());
-        IslemKurUsd = t.kur[0];
-        IslemKurEur = t.kur[1];
-        IslemKurGbp = t.kur[2];
+        islemKurlariniYaz(t.kur[0], t.kur[1], t.kur[2]);
         if (t.sevk) {
             EkKdv = t.ekKdv;
             EkIskonto = t.ekIskonto;
@@ -566,13 +561,10 @@ void TFrmSSSFatura::dbgTVEditValueChanged(int row)
         return;
     AutoEdit = true;
     const auto geri = qScopeGuard([this] { AutoEdit = false; });
-    const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
-    const double bfA = sayi(mt->value(row, QStringLiteral("BCode")));
-    const double bfT = sayi(mt->value(row, QStringLiteral("BirimFiyat")));
-    const double oran = sayi(mt->value(row, QStringLiteral("KdvOran")));
-    const double tutarA = bfA * miktar;
-    const double tutarT = bfT * miktar;
-    const double kdv = bfT * miktar * oran / 100;
+    const SatirGirdisi g = satirGirdisi(*mt, row);
+    const double tutarA = g.bcode * g.miktar;
+    const double tutarT = g.birimFiyat * g.miktar;
+    const double kdv = g.birimFiyat * g.miktar * g.kdvOran / 100;
     mt->setValue(row, QStringLiteral("TCode"), tutarA);
     mt->setValue(row, QStringLiteral("Tutar"), tutarT);
     mt->setValue(row, QStringLiteral("KdvTutar"), kdv);
@@ -711,9 +703,7 @@ SSSFaturaGirdi TFrmSSSFatura::kayitGirdisi() const
     g.tarih = tarih(EdtFaturaTarih);
     g.vade = tarih(DTarih);
     g.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
-    g.kurUsd = IslemKurUsd;
-    g.kurEur = IslemKurEur;
-    g.kurGbp = IslemKurGbp;
+    islemKurlari(g.kurUsd, g.kurEur, g.kurGbp);
     g.ekKdv = EkKdv;
     g.ekIskonto = EkIskonto;
     g.istisnaKod = IstisnaKod;
@@ -844,9 +834,7 @@ void TFrmSSSFatura::BtnYazdirClick()
     r.lb_Tarih2 = DTarih->text();
     r.Saat = DSaat->text();
     r.ParaBirimi = pb;
-    r.IslemKurUsd = IslemKurUsd;
-    r.IslemKurEur = IslemKurEur;
-    r.IslemKurGbp = IslemKurGbp;
+    islemKurlari(r.IslemKurUsd, r.IslemKurEur, r.IslemKurGbp);
     r.ToplamAdet = mt->sum(QStringLiteral("Miktar"));
     r.Detay = detay;
     r.Aciklama = EdtAciklama->text();

@@ -511,9 +511,7 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     b.onMhsEtkilemesin = chb_drm3->isChecked();
     for (const MusteriAlani& a : kMusteriAlanlari)
         b.*a.deger = (this->*a.alan)->text();
-    b.kur[0] = IslemKurUsd;
-    b.kur[1] = IslemKurEur;
-    b.kur[2] = IslemKurGbp;
+    islemKurlari(b.kur[0], b.kur[1], b.kur[2]);
     b.paraBirimi = chb_ParaBirimi->currentText().isEmpty() ? QStringLiteral("TL") : chb_ParaBirimi->currentText();
     b.tevkifat = chbTevkifat->isChecked();
     b.ihracat = chbIhracat->isChecked();

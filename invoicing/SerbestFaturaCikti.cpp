@@ -82,9 +82,7 @@ FaturaBaskiGirdisi TFrmSerbestFatura::baskiGirdisi() const
     g.baskiPb = chb_ParaBirimi->currentText();
     g.drm3 = chb_drm3->isChecked();
     g.aciklama = EdtAciklama->text();
-    g.kurUsd = IslemKurUsd;
-    g.kurEur = IslemKurEur;
-    g.kurGbp = IslemKurGbp;
+    islemKurlari(g.kurUsd, g.kurEur, g.kurGbp);
     g.mahsupFisNo = Link_OnMhsFisNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         const auto d = [&](const char* a) { return sayi(mt->value(r, QLatin1String(a))); };

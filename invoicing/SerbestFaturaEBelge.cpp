@@ -46,9 +46,7 @@ EBelgeFaturasi TFrmSerbestFatura::eBelgeFaturasi() const
     f.aciklama = EdtAciklama->text();
     f.paraBirimi = chb_ParaBirimi->currentText();
     f.tarih = tarihVeyaBos(EdtTarih->text());
-    f.kurUsd = IslemKurUsd;
-    f.kurEur = IslemKurEur;
-    f.kurGbp = IslemKurGbp;
+    islemKurlari(f.kurUsd, f.kurEur, f.kurGbp);
     f.guid = GuidStr;
     f.ftTaslak = FtTaslak;
     f.senaryo = Senaryo;

@@ -82,13 +82,10 @@ void TFrmSerbestFatura::mtHesapNoValidate(int row)
 
 void TFrmSerbestFatura::satiriHesapla(int row, bool tevkifatli)
 {
-    const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
-    const double bf = sayi(mt->value(row, QStringLiteral("BirimFiyat")));
-    const double bcode = sayi(mt->value(row, QStringLiteral("BCode")));
-    const double oran = sayi(mt->value(row, QStringLiteral("KdvOran")));
-    const double tutar = miktar * bf;
-    const double tcode = miktar * bcode;
-    double kdv = ikiHane(oran * tutar / 100);
+    const SatirGirdisi g = satirGirdisi(*mt, row);
+    const double tutar = g.miktar * g.birimFiyat;
+    const double tcode = g.miktar * g.bcode;
+    double kdv = ikiHane(g.kdvOran * tutar / 100);
     // the withholding ratio "n/10" keeps back n tenths of the VAT
     if (tevkifatli && chbTevkifat->isChecked() && tutar > 0 && Dm) {
         const QString t = Dm->varsayilantevkifat.trimmed();
@@ -108,9 +105,7 @@ void TFrmSerbestFatura::dokumTutarlari(int row)
     if (m_dokumAyri || row < 0 || row >= mt->rowCount())
         return;
     BaskiKurlari k;
-    k.islemUsd = IslemKurUsd;
-    k.islemEur = IslemKurEur;
-    k.islemGbp = IslemKurGbp;
+    islemKurlari(k.islemUsd, k.islemEur, k.islemGbp);
     const QString satirPb = mt->value(row, QStringLiteral("ParaBirimi")).toString();
     std::array<double, std::size(kDovizliAlanlar)> tutarlar{};
     try {
@@ -130,9 +125,7 @@ void TFrmSerbestFatura::dokumTutarlariHepsi()
     if (!mt || !dbgTV)
         return;
     BaskiKurlari k;
-    k.islemUsd = IslemKurUsd;
-    k.islemEur = IslemKurEur;
-    k.islemGbp = IslemKurGbp;
+    islemKurlari(k.islemUsd, k.islemEur, k.islemGbp);
     QStringList pblar;
     for (int r = 0; r < mt->rowCount(); ++r)
         pblar << mt->value(r, QStringLiteral("ParaBirimi")).toString();

@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -85,7 +84,6 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(text, ust), r, c); };
 
     EdtMahsupNo = adliEdit(ust, "EdtMahsupNo", 1);
     EdtMahsupNoButon = new QToolButton(ust);
@@ -111,20 +109,16 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
         BtnYeniFis->setObjectName(QStringLiteral("BtnYeniFis"));
     }
 
-    etiket(QStringLiteral("MahsupNo"), 0, 0);
-    g->addWidget(EdtMahsupNo, 0, 1);
-    g->addWidget(EdtMahsupNoButon, 0, 2);
-    etiket(QStringLiteral("Tarih"), 0, 3);
-    g->addWidget(Tarih, 0, 4);
-    g->addWidget(DSaat, 0, 5);
-    etiket(QStringLiteral("ParaBirimi"), 1, 0);
-    g->addWidget(CbPb, 1, 1);
-    etiket(QStringLiteral("Drm"), 1, 3);
-    g->addWidget(cb_Drm, 1, 4);
-    etiket(QStringLiteral("Açıklama"), 2, 0);
-    g->addWidget(EdtAciklama, 2, 1, 1, 5);
-    g->addWidget(BtnIslemKur, 0, 6);
-    g->addWidget(BtnFarkiEsitle, 1, 6);
+    basligiYerlestir(g, ust,
+                     {{"MahsupNo", EdtMahsupNo, 0, 0},
+                      {nullptr, EdtMahsupNoButon, 0, 2},
+                      {"Tarih", Tarih, 0, 3},
+                      {nullptr, DSaat, 0, 5},
+                      {"ParaBirimi", CbPb, 1, 0},
+                      {"Drm", cb_Drm, 1, 3},
+                      {"Açıklama", EdtAciklama, 2, 0, 5},
+                      {nullptr, BtnIslemKur, 0, 6},
+                      {nullptr, BtnFarkiEsitle, 1, 6}});
     if (BtnYeniFis)
         g->addWidget(BtnYeniFis, 2, 6);
     root->addWidget(ust);
@@ -199,12 +193,6 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
     connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
     durumaGec(QStringLiteral("Bos"));
-    for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
-        l->setText(QStringLiteral("  ") + l->text());
-        QFont font = l->font();
-        font.setBold(false);
-        l->setFont(font);
-    }
     izgaraDuzeni(dbgTV, QString::fromLatin1(m_tur.gridBolum));
 }
 

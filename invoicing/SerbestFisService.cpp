@@ -5,6 +5,7 @@
 #include "core/Dm.h"
 #include "core/KolonHaritasi.h"
 #include "core/MuhasebeKaydi.h"
+#include "core/Sorgu.h"
 #include "invoicing/FormOrtak.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -58,8 +59,19 @@ constexpr Kolon<S> kSatirKolonlari[] = {
     {"borctutar", &S::borc},
     {"alacaktutar", &S::alacak},
     {"aciklama", &S::aciklama, KolonBicimi::Ham},
+    {"karsiliksiz", &S::karsiliksiz, KolonBicimi::Ham},
     {"cari_pb", &S::cariPb, KolonBicimi::Ham},
+    {"link_carihareketno", &S::link, KolonBicimi::Ham},
     {"plangorevid", &S::planGorevId},
+};
+
+// a due instalment as the voucher takes it over
+constexpr Kolon<PlanTaksit> kTaksitKolonlari[] = {
+    {"id", &PlanTaksit::id},
+    {"onmhshesapno", &PlanTaksit::hesapNo, KolonBicimi::Ham},
+    {"tip", &PlanTaksit::tip, KolonBicimi::Ham},
+    {"parabirimi", &PlanTaksit::paraBirimi, KolonBicimi::Ham},
+    {"tutar", &PlanTaksit::tutar},
 };
 
 } // namespace
@@ -171,29 +183,27 @@ QString SerbestFisService::yetkiKosulu(const QString& kolon) const
 
 std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
 {
-    SqlQuery h = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select id, hareketno, tarih, saat, parabirimi, drm, aciklama, link_onmhsfisno, kur1, kur2, kur3, silindi, "
-        "kayit_form, degisiklikno From om_hr_basmahsup Where hareketno=:no"));
-    h.bind(QStringLiteral("no"), hareketNo).exec();
+    const QVariantMap no{{QStringLiteral("no"), hareketNo}};
+    SqlQuery h = sorgula(m_dm.DbBaglanti,
+                         QStringLiteral("Select id, hareketno, tarih, saat, parabirimi, drm, aciklama, link_onmhsfisno, "
+                                        "kur1, kur2, kur3, silindi, kayit_form, degisiklikno From om_hr_basmahsup Where "
+                                        "hareketno=:no"),
+                         no);
     if (!h.next())
         return std::nullopt;
     MahsupFisi f;
     kolonlariOku<F>(h, f, kFisKolonlari);
     f.silindi = h.value(QStringLiteral("silindi")).toInt() != 0;
 
-    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString satirSql = QStringLiteral(
         "Select sirano, hesapno, modelkod, miktar, birimfiyat, borctutar, alacaktutar, aciklama, karsiliksiz, cari_pb, "
-        "link_carihareketno, plangorevid From om_hr_detmahsup Where hareketno=:no Order By satirid"));
-    d.bind(QStringLiteral("no"), hareketNo).exec();
-    while (d.next()) {
-        MahsupSatiri s;
-        kolonlariOku<S>(d, s, kSatirKolonlari);
+        "link_carihareketno, plangorevid From om_hr_detmahsup Where hareketno=:no Order By satirid");
+    f.satirlar = kayitlariOku<S>(sorgula(m_dm.DbBaglanti, satirSql, no), kSatirKolonlari);
+    for (MahsupSatiri& s : f.satirlar) {
         s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
-        s.karsiliksiz = karsiliksizMetni(d.str(QStringLiteral("karsiliksiz")));
-        s.link = d.str(QStringLiteral("link_carihareketno"));
+        s.karsiliksiz = karsiliksizMetni(s.karsiliksiz);
         if (s.link.isEmpty())
             s.link = QStringLiteral("0");
-        f.satirlar << s;
     }
     return f;
 }
@@ -424,7 +434,7 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         "Insert Into om_hr_detmahsup (id, hareketno, sirano, hesapno, modelkod, miktar, birimfiyat, borctutar, "
         "alacaktutar, aciklama, karsiliksiz, cari_pb, link_carihareketno, plangorevid) Values (:id, :hareketno, "
         ":sirano, :hesapno, :modelkod, :miktar, :birimfiyat, :borctutar, :alacaktutar, :aciklama, :karsiliksiz, "
-        ":cari_pb, :link, :plangorevid)"));
+        ":cari_pb, :link_carihareketno, :plangorevid)"));
     SqlQuery plan = dm.DbWrite.query(QStringLiteral(
         "Update om_hr_detplangorev Set mahsup_hareketno=:no Where id=:id and mahsup_hareketno=0"));
     const char* const paralar[] = {"TL", "USD", "EUR", "GBP"};
@@ -436,22 +446,17 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         if (kart)
             ++n;
         s.link = kart ? QString::number(n) : QStringLiteral("0");
+        // the line as stored: the kind's code, and quantities only on a voucher that has them
+        MahsupSatiri yazilan = s;
+        yazilan.karsiliksiz = kod;
+        if (!m_tur.miktarli) {
+            yazilan.modelKod.clear();
+            yazilan.miktar = yazilan.birimFiyat = 0;
+        }
+        QVariantMap degerler{{QStringLiteral("id"), f.id}, {QStringLiteral("hareketno"), f.hareketNo}};
+        kolonDegerleri<S>(yazilan, kSatirKolonlari, degerler);
         det.clearBinds();
-        det.bind(QStringLiteral("id"), f.id)
-            .bind(QStringLiteral("hareketno"), f.hareketNo)
-            .bind(QStringLiteral("sirano"), s.siraNo)
-            .bind(QStringLiteral("hesapno"), s.hesapNo)
-            .bind(QStringLiteral("modelkod"), m_tur.miktarli ? s.modelKod : QString())
-            .bind(QStringLiteral("miktar"), m_tur.miktarli ? s.miktar : 0.0)
-            .bind(QStringLiteral("birimfiyat"), m_tur.miktarli ? s.birimFiyat : 0.0)
-            .bind(QStringLiteral("borctutar"), s.borc)
-            .bind(QStringLiteral("alacaktutar"), s.alacak)
-            .bind(QStringLiteral("aciklama"), s.aciklama)
-            .bind(QStringLiteral("karsiliksiz"), kod)
-            .bind(QStringLiteral("cari_pb"), s.cariPb)
-            .bind(QStringLiteral("link"), s.link)
-            .bind(QStringLiteral("plangorevid"), s.planGorevId)
-            .exec();
+        det.bindAll(degerler).exec();
         if (s.planGorevId > 0) {
             plan.clearBinds();
             plan.bind(QStringLiteral("no"), f.hareketNo).bind(QStringLiteral("id"), s.planGorevId).exec();
@@ -623,22 +628,11 @@ QList<MahsupSatiri> SerbestFisService::kopyaSatirlari(qint64 hareketNo, QDate& t
 
 QList<PlanTaksit> SerbestFisService::vadesiGelenler(const QDate& gun)
 {
-    QList<PlanTaksit> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "Select d.id, p.onmhshesapno, b.tip, b.parabirimi, d.tutar From om_hr_detplangorev d Join om_hr_basplangorev b "
         "On b.hareketno=d.hareketno Join om_kr_personel p On p.id=b.personelid Where d.vade=:gun and "
-        "d.mahsup_hareketno=0"));
-    q.bind(QStringLiteral("gun"), gun).exec();
-    while (q.next()) {
-        PlanTaksit t;
-        t.id = q.value(0).toLongLong();
-        t.hesapNo = q.value(1).toString();
-        t.tip = q.value(2).toString();
-        t.paraBirimi = q.value(3).toString();
-        t.tutar = q.value(4).toDouble();
-        out << t;
-    }
-    return out;
+        "d.mahsup_hareketno=0");
+    return kayitlariOku<PlanTaksit>(sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("gun"), gun}}), kTaksitKolonlari);
 }
 
 void SerbestFisService::yazdirmaVerisi(qint64 hareketNo, MemTable& out)

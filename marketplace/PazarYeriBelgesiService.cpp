@@ -43,7 +43,7 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
         "parabirimi, tutar, kdvoran, kdvtutar, toptutar from sss_hr_detpazaryeri where hareketno=:hareketno"));
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    b->satirlar = kayitlariOku<S>(d, kSatirKolonlari);
+    b->satirlar = kayitlariOku<S>(std::move(d), kSatirKolonlari);
     return b;
 }
 

@@ -144,7 +144,7 @@ std::optional<KesimBelgesi> KesimService::oku(qint64 no)
         QStringLiteral("Select sirano, kumasci, renk, kat, isadedi, toplamadet, tekgramaj, toplamgramaj, biyelik, "
                        "toplamkesilenkumas From tek_hr_detkesim Where hareketno=:no Order By sirano"),
         {{QStringLiteral("no"), no}});
-    b.satirlar = kayitlariOku<S>(d, kSatirKolonlari);
+    b.satirlar = kayitlariOku<S>(std::move(d), kSatirKolonlari);
     return b;
 }
 

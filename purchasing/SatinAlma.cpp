@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <span>
+#include <utility>
 
 namespace talvo {
 
@@ -38,6 +40,16 @@ namespace {
 
 const QString kFiyatliBarkod = QStringLiteral("FiyatliBarkod");
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+
+// A line's figures and their grid fields, the quantity first: all are read, all but it written back
+using FiyatAlani = std::pair<const char*, double satinalma::SatirFiyat::*>;
+constexpr FiyatAlani kFiyatAlanlari[] = {
+    {"Miktar", &satinalma::SatirFiyat::miktar},         {"ListeFiyat", &satinalma::SatirFiyat::listeFiyat},
+    {"Iskonto", &satinalma::SatirFiyat::iskonto},       {"IskTutar", &satinalma::SatirFiyat::iskTutar},
+    {"BCode", &satinalma::SatirFiyat::bcode},           {"BirimFiyat", &satinalma::SatirFiyat::birimFiyat},
+    {"Tutar", &satinalma::SatirFiyat::tutar},           {"KdvOran", &satinalma::SatirFiyat::kdvOran},
+    {"KdvTutar", &satinalma::SatirFiyat::kdvTutar},     {"TopTutar", &satinalma::SatirFiyat::topTutar},
+};
 
 QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
 {
@@ -225,24 +237,18 @@ StokBelgeKancasi* TFrmSatinAlma::kanca()
 
 satinalma::SatirFiyat TFrmSatinAlma::satir(int row) const
 {
-    const auto d = [&](const char* f) { return mt->value(row, QLatin1String(f)).toDouble(); };
-    return {d("Miktar"),  d("ListeFiyat"), d("Iskonto"), d("IskTutar"), d("BCode"),
-            d("BirimFiyat"), d("Tutar"),   d("KdvOran"), d("KdvTutar"), d("TopTutar")};
+    satinalma::SatirFiyat s;
+    for (const auto& [alan, uye] : kFiyatAlanlari)
+        s.*uye = mt->value(row, QLatin1String(alan)).toDouble();
+    return s;
 }
 
 void TFrmSatinAlma::satirYaz(int row, const satinalma::SatirFiyat& s)
 {
     const QScopedValueRollback sessiz(AutoEdit, true);
-    const auto w = [&](const char* f, double v) { mt->setValue(row, QLatin1String(f), v); };
-    w("ListeFiyat", s.listeFiyat);
-    w("Iskonto", s.iskonto);
-    w("IskTutar", s.iskTutar);
-    w("BCode", s.bcode);
-    w("BirimFiyat", s.birimFiyat);
-    w("Tutar", s.tutar);
-    w("KdvOran", s.kdvOran);
-    w("KdvTutar", s.kdvTutar);
-    w("TopTutar", s.topTutar);
+    // the quantity is the user's: only the prices go back
+    for (const auto& [alan, uye] : std::span(kFiyatAlanlari).subspan(1))
+        mt->setValue(row, QLatin1String(alan), s.*uye);
 }
 
 void TFrmSatinAlma::mtSatisMiktarValidate(int row)

@@ -70,16 +70,12 @@ bool SatisBelgeFormu::ekleVeyaDegistir() const
 
 void SatisBelgeFormu::kurlariYaz(const IslemKurlari& k)
 {
-    IslemKurUsd = k.usd;
-    IslemKurEur = k.eur;
-    IslemKurGbp = k.gbp;
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void SatisBelgeFormu::kur()
 {
-    IslemKurUsd = Dm->KurSatisUsd;
-    IslemKurEur = Dm->KurSatisEur;
-    IslemKurGbp = Dm->KurSatisGbp;
+    islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
 }
 
 void SatisBelgeFormu::tekDepo()

@@ -2,11 +2,54 @@
 
 #include "core/BelgeGezinti.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
+#include "core/Sorgu.h"
 #include "sales/SatisBelgesi.h"
 
 #include <QHash>
 
 namespace talvo {
+
+namespace {
+
+// A stored return line as the form shows it, by its column
+const Kolon<IadeSatiri> kIadeSatirKolonlari[] = {
+    {"sirano", &IadeSatiri::siraNo},
+    {"modelkod", &IadeSatiri::modelKod},
+    {"siparisno", &IadeSatiri::siparisNo},
+    {"partino", &IadeSatiri::partiNo},
+    {"barkodno", &IadeSatiri::barkodNo},
+    {"stokkod", &IadeSatiri::stokKod},
+    {"unvan", &IadeSatiri::unvan},
+    {"miktar", &IadeSatiri::miktar},
+    {"listefiyat", &IadeSatiri::listeFiyat},
+    {"iskonto", &IadeSatiri::iskonto},
+    {"iskontotutar", &IadeSatiri::iskTutar},
+    {"birimfiyat", &IadeSatiri::birimFiyat},
+    {"bcode", &IadeSatiri::bcode},
+    {"parabirimi", &IadeSatiri::paraBirimi},
+    {"tutar", &IadeSatiri::tutar},
+    {"kdvoran", &IadeSatiri::kdvOran},
+    {"kdvtutar", &IadeSatiri::kdvTutar},
+    {"toptutar", &IadeSatiri::topTutar},
+};
+
+// "Satın Alma İade Aktar": what a purchase return's line gives the return, by its column
+const Kolon<AlisIadeSatiri> kAlisIadeKolonlari[] = {
+    {"barkodno", &AlisIadeSatiri::barkodNo},
+    {"stokkod", &AlisIadeSatiri::stokKod},
+    {"unvan", &AlisIadeSatiri::unvan},
+    {"modelkod", &AlisIadeSatiri::modelKod},
+    {"partino", &AlisIadeSatiri::partiNo},
+    {"parabirimi", &AlisIadeSatiri::paraBirimi},
+    {"miktar", &AlisIadeSatiri::miktar},
+    {"listefiyat", &AlisIadeSatiri::listeFiyat},
+    {"bcode", &AlisIadeSatiri::bcode},
+    {"birimfiyat", &AlisIadeSatiri::birimFiyat},
+    {"siparisno", &AlisIadeSatiri::siparisNo},
+};
+
+} // namespace
 
 std::optional<IadeBelgesi> SatisIadeService::oku(qint64 hareketNo)
 {
@@ -38,37 +81,16 @@ std::optional<IadeBelgesi> SatisIadeService::oku(qint64 hareketNo)
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
 
     // the stock names come with the lines: one read instead of one per line
-    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString satirSql = QStringLiteral(
         "select d.sirano, d.modelkod, d.siparisno, d.partino, d.barkodno, d.stokkod, s.unvan, d.miktar, d.listefiyat, "
         "d.iskonto, d.iskontotutar, d.birimfiyat, d.bcode, d.parabirimi, d.tutar, d.kdvoran, d.kdvtutar, d.toptutar "
         "from sss_hr_detsevkiade d left join sss_kr_stokkart s on s.stokkod=d.stokkod where d.hareketno=:h "
-        "order by d.sirano"));
-    d.bind(QStringLiteral("h"), hareketNo).exec();
-    while (d.next()) {
-        IadeSatiri l;
-        const auto ds = [&](int i) { return d.value(i).toString().trimmed(); };
-        const auto df = [&](int i) { return d.value(i).toDouble(); };
-        l.siraNo = d.value(0).toInt();
-        l.modelKod = ds(1);
-        l.siparisNo = d.value(2).toLongLong();
-        l.partiNo = ds(3);
-        l.barkodNo = ds(4);
-        l.stokKod = ds(5);
-        l.unvan = ds(6);
-        l.miktar = df(7);
-        l.listeFiyat = df(8);
-        l.iskonto = df(9);
-        l.iskTutar = df(10);
-        l.birimFiyat = df(11);
-        // stored split: the net price "BF" is the invoiced part plus the rest
-        l.bcode = df(12) + l.birimFiyat;
-        l.paraBirimi = ds(13);
-        l.tutar = df(14);
-        l.kdvOran = df(15);
-        l.kdvTutar = df(16);
-        l.topTutar = df(17);
-        b.satirlar << l;
-    }
+        "order by d.sirano");
+    const QVariantMap no{{QStringLiteral("h"), hareketNo}};
+    b.satirlar = kayitlariOku<IadeSatiri>(sorgula(m_dm.DbBaglanti, satirSql, no), kIadeSatirKolonlari);
+    // stored split: the net price "BF" is the invoiced part plus the rest
+    for (IadeSatiri& l : b.satirlar)
+        l.bcode += l.birimFiyat;
     return b;
 }
 
@@ -120,28 +142,12 @@ QList<AlisIadeSatiri> SatisIadeService::alisIadeSatirlari(qint64 hareketNo, QStr
                              {{QStringLiteral("h"), hareketNo}})
                      .toString()
                      .trimmed();
-    QList<AlisIadeSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "select d.barkodno, d.stokkod, s.unvan, d.modelkod, d.partino, d.parabirimi, d.miktar, d.listefiyat, d.bcode, "
         "d.birimfiyat, d.siparisno from sss_hr_detalisiade d left join sss_kr_stokkart s on s.stokkod=d.stokkod "
-        "where d.hareketno=:h order by d.sirano"));
-    q.bind(QStringLiteral("h"), hareketNo).exec();
-    while (q.next()) {
-        AlisIadeSatiri l;
-        l.barkodNo = q.value(0).toString().trimmed();
-        l.stokKod = q.value(1).toString().trimmed();
-        l.unvan = q.value(2).toString().trimmed();
-        l.modelKod = q.value(3).toString().trimmed();
-        l.partiNo = q.value(4).toString().trimmed();
-        l.paraBirimi = q.value(5).toString().trimmed();
-        l.miktar = q.value(6).toDouble();
-        l.listeFiyat = q.value(7).toDouble();
-        l.bcode = q.value(8).toDouble();
-        l.birimFiyat = q.value(9).toDouble();
-        l.siparisNo = q.value(10).toLongLong();
-        out << l;
-    }
-    return out;
+        "where d.hareketno=:h order by d.sirano");
+    return kayitlariOku<AlisIadeSatiri>(sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("h"), hareketNo}}),
+                                        kAlisIadeKolonlari);
 }
 
 } // namespace talvo

@@ -44,9 +44,7 @@ SatisKaydi TFrmSatis::kayitDurumu()
     b.iadeHareketNo = iade.isEmpty() ? 0 : fmt::strToInt64(iade);
     b.ekKdv = tutarAlani(Ed_EklenecekKdv);
     b.indirilenIskonto = tutarAlani(EdtIskonto);
-    b.kur1 = IslemKurUsd;
-    b.kur2 = IslemKurEur;
-    b.kur3 = IslemKurGbp;
+    islemKurlari(b.kur1, b.kur2, b.kur3);
     b.ulke = cbUlke->currentText();
     b.takim = cbTakim->isChecked() ? 1 : 0;
     b.durum = chbSevk->isChecked() ? 1 : 0;

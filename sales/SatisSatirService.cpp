@@ -1,8 +1,9 @@
 #include "sales/SatisSatirService.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "core/SiparisTakip.h"
+#include "core/Sorgu.h"
+#include "core/SqlText.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QHash>
@@ -151,16 +152,14 @@ QString SatisSatirService::modelAramaSql() const
 
 QList<AsortiSatiri> SatisSatirService::asortiSatirlari(const QString& asortiBarkod)
 {
-    QList<AsortiSatiri> r;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "select sk.modelkod, sk.stokkod, sk.barkod, sk.nitelikveri1, sk.nitelikveri2, sa.asortikod from sss_kr_stokkart "
         "sk join sss_kr_stokasorti sa on sk.modelkod = sa.modelkod and sk.nitelikveri1 = sa.renk where sa.asortibarkod "
-        "= :b order by sk.stokkod"));
-    q.bind(QStringLiteral("b"), asortiBarkod).exec();
-    while (q.next())
-        r.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                  q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(5).toString().trimmed()});
-    return r;
+        "= :b order by sk.stokkod");
+    return satirSatir(sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("b"), asortiBarkod}}), [](const SqlQuery& q) {
+        const auto s = [&](int i) { return q.value(i).toString().trimmed(); };
+        return AsortiSatiri{s(0), s(1), s(2), s(3), s(4), s(5)};
+    });
 }
 
 std::optional<int> SatisSatirService::kalipAdedi(const QString& kalip, const QString& beden)
@@ -246,16 +245,14 @@ std::optional<QList<KopyaSatiri>> SatisSatirService::kopyaSatirlari(qint64 no)
                      {{QStringLiteral("h"), no}})
              .isValid())
         return std::nullopt;
-    QList<KopyaSatiri> r;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "select barkodno, stokkod, modelkod, partino, parabirimi, miktar, birimfiyat, bcode from sss_hr_detsevk where "
-        "hareketno=:h order by sirano"));
-    q.bind(QStringLiteral("h"), no).exec();
-    while (q.next())
-        r.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                  q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), q.value(5).toDouble(),
-                  q.value(6).toDouble(), q.value(7).toDouble()});
-    return r;
+        "hareketno=:h order by sirano");
+    return satirSatir(sorgula(m_dm.DbBaglanti, sql, {{QStringLiteral("h"), no}}), [](const SqlQuery& q) {
+        const auto s = [&](int i) { return q.value(i).toString().trimmed(); };
+        const auto d = [&](int i) { return q.value(i).toDouble(); };
+        return KopyaSatiri{s(0), s(1), s(2), s(3), s(4), d(5), d(6), d(7)};
+    });
 }
 
 QString SatisSatirService::siparisAramaSql(const QString& cariNo, const QString& pb)

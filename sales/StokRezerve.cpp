@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -51,7 +50,6 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& yazi, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + yazi, ust), r, c); };
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
     EdtTarih = tarihEdit(ust, "EdtTarih");
     EdtSaat = saatEdit(ust, "EdtSaat");
@@ -60,18 +58,14 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     EdtAciklama = new QPlainTextEdit(ust);
     EdtAciklama->setObjectName(QStringLiteral("EdtAciklama"));
     BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiket(QStringLiteral("Tarih"), 0, 2);
-    g->addWidget(EdtTarih, 0, 3);
-    g->addWidget(EdtSaat, 0, 4);
-    etiket(QStringLiteral("Ürün Depo"), 1, 0);
-    g->addWidget(EdtDepoKod, 1, 1);
-    etiket(QStringLiteral("Rezerv Depo"), 1, 2);
-    g->addWidget(EdtRezervDepoKod, 1, 3);
-    etiket(QStringLiteral("Açıklama"), 2, 0);
-    g->addWidget(EdtAciklama, 2, 1, 1, 4);
-    g->addWidget(BtnUrunEkle, 0, 5);
+    basligiYerlestir(g, ust,
+                     {{"HareketNo", Edthareketno, 0, 0},
+                      {"Tarih", EdtTarih, 0, 2},
+                      {nullptr, EdtSaat, 0, 4},
+                      {"Ürün Depo", EdtDepoKod, 1, 0},
+                      {"Rezerv Depo", EdtRezervDepoKod, 1, 2},
+                      {"Açıklama", EdtAciklama, 2, 0, 4},
+                      {nullptr, BtnUrunEkle, 0, 5}});
     root->addWidget(ust);
 
 
