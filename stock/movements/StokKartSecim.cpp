@@ -49,8 +49,9 @@ void modelKartAc(QWidget* parent)
         d->exec();
 }
 
-TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
+TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), StokSecimOrtak(kBolum, kTerminalBolum)
 {
+    mt = new MemTable(this);
     setObjectName(QStringLiteral("FrmStokKartSecim"));
     setWindowTitle(QStringLiteral("Stok Kart Seçim"));
     auto* root = new QVBoxLayout(cxGroupBox1);
@@ -118,17 +119,6 @@ void TFrmStokKartSecim::terminalProfili()
     cbTip->clear();
     cbTip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
     dbgTV->setFilterRowVisible(true);
-}
-
-QString TFrmStokKartSecim::bolum() const
-{
-    return terminal() ? kTerminalBolum : kBolum;
-}
-
-// the terminal keeps every user's search column in Grid.ini, the layouts per user
-QString TFrmStokKartSecim::aramaYolu() const
-{
-    return terminal() ? Dm->AramaIniYolu() : Dm->GridIniYolu();
 }
 
 TFrmStokKartSecim::~TFrmStokKartSecim()

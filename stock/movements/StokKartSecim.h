@@ -10,7 +10,7 @@
 
 namespace talvo {
 
-class TFrmStokKartSecim : public TFBaseForm {
+class TFrmStokKartSecim : public TFBaseForm, public StokSecimOrtak {
     Q_OBJECT
     Q_PROPERTY(QString gDepoKod MEMBER gDepoKod)
     Q_PROPERTY(QString pDepokod MEMBER pDepokod)
@@ -24,16 +24,10 @@ public:
     QPushButton *BtnYazdir = nullptr, *BtnCikis = nullptr, *Btn_Yeni = nullptr;
     QMenu* pmYeni = nullptr;
     QAction* MODELKARTI1 = nullptr;
-    QComboBox* cbTip = nullptr;
-    QLineEdit* EdDeger = nullptr;
-    QLabel* ImgResim = nullptr;
-    GridView* dbgTV = nullptr;
-    MemTable* mt = nullptr;
 
     // The store terminal's picker: its caller codes and receivers, the search by barcode,
     // code or name with the filter row, its own layout section, no model card, no picture.
     void terminalProfili();
-    bool terminal() const { return m_program == SeciciProgram::Terminal; }
 
     void Refresh();
     QString StokBarkod(const QString& pStokKod);
@@ -46,11 +40,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-
-private:
-    QString bolum() const;
-    QString aramaYolu() const;
-    SeciciProgram m_program = SeciciProgram::Talvo;
 };
 
 // The model card from a stock-selection dialog, behind its right; then the list reloads.

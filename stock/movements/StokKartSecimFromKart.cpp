@@ -47,8 +47,9 @@ const QString* hesapKoku(const TDm& dm, const QString& tur)
 } // namespace
 
 TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
-    : TFBaseRaporDialog(parent), mt(new MemTable(this))
+    : TFBaseRaporDialog(parent), StokSecimOrtak(kBolum, kTerminalBolum)
 {
+    mt = new MemTable(this);
     setObjectName(QStringLiteral("FrmStokKartSecim_FromKart"));
     setWindowTitle(QStringLiteral("Stok Kart Seçim"));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
@@ -94,17 +95,6 @@ void TFrmStokKartSecim_FromKart::terminalProfili()
     BtnYazdir->setText(QStringLiteral("Tamam"));
     ImgResim->hide();
     ListBox1->hide();
-}
-
-QString TFrmStokKartSecim_FromKart::bolum() const
-{
-    return terminal() ? kTerminalBolum : kBolum;
-}
-
-// the terminal keeps every user's search column in Grid.ini, the layouts per user
-QString TFrmStokKartSecim_FromKart::aramaYolu() const
-{
-    return terminal() ? Dm->AramaIniYolu() : Dm->GridIniYolu();
 }
 
 TFrmStokKartSecim_FromKart::~TFrmStokKartSecim_FromKart()

@@ -10,7 +10,7 @@
 
 namespace talvo {
 
-class TFrmStokKartSecim_FromKart : public TFBaseRaporDialog {
+class TFrmStokKartSecim_FromKart : public TFBaseRaporDialog, public StokSecimOrtak {
     Q_OBJECT
     Q_PROPERTY(QString gDepoKod MEMBER gDepoKod)
     Q_PROPERTY(QString gHT MEMBER gHT)
@@ -22,17 +22,11 @@ public:
 
     QString gDepoKod, gHT, iade, gCinsKod;
 
-    QComboBox* cbTip = nullptr;
-    QLineEdit* EdDeger = nullptr;
-    QLabel* ImgResim = nullptr;
     QListWidget* ListBox1 = nullptr;
-    GridView* dbgTV = nullptr;
-    MemTable* mt = nullptr;
 
     // The store terminal's picker: its caller codes and receivers, its own layout section,
     // "Tamam", no picture and no balance on a double click.
     void terminalProfili();
-    bool terminal() const { return m_program == SeciciProgram::Terminal; }
 
     // Loads the list by the first rule that fits.
     void Yukle();
@@ -45,11 +39,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-
-private:
-    QString bolum() const;
-    QString aramaYolu() const;
-    SeciciProgram m_program = SeciciProgram::Talvo;
 };
 
 } // namespace talvo

@@ -318,4 +318,9 @@ std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdi
     return SatirBarkodu{barcode.stokkod, barcode.modelkod};
 }
 
+QString StokSecimOrtak::aramaYolu() const
+{
+    return terminal() ? Dm->AramaIniYolu() : Dm->GridIniYolu();
+}
+
 } // namespace talvo

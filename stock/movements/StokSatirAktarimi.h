@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 namespace talvo {
 
@@ -55,5 +56,32 @@ bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const Se
 bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi kaynak,
                     const std::function<SecilenSatir(int row)>& satir,
                     SeciciProgram program = SeciciProgram::Talvo);
+
+// What the two stock-selection dialogs have alike: the search row over the list, and the
+// program that opened them (the store terminal has a layout section of its own).
+class StokSecimOrtak {
+public:
+    QComboBox* cbTip = nullptr;
+    QLineEdit* EdDeger = nullptr;
+    QLabel* ImgResim = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    bool terminal() const { return m_program == SeciciProgram::Terminal; }
+
+protected:
+    StokSecimOrtak(QString bolum, QString terminalBolum)
+        : m_bolum(std::move(bolum)), m_terminalBolum(std::move(terminalBolum))
+    {
+    }
+    QString bolum() const { return terminal() ? m_terminalBolum : m_bolum; }
+    // the terminal keeps every user's search column in Grid.ini, the layouts per user
+    QString aramaYolu() const;
+
+    SeciciProgram m_program = SeciciProgram::Talvo;
+
+private:
+    QString m_bolum, m_terminalBolum;
+};
 
 } // namespace talvo
