@@ -37,7 +37,7 @@ TFOzelMahsupEkrani::TFOzelMahsupEkrani(QWidget* parent) : TFBaseForm(parent)
     resize(1000, 560);
     auto* layout = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    tarihSecimiSatiri(cxGroupBox1, ust, cb_tarih, rb_gun, ed_gun, rb_ay, EdtTarih1, EdtTarih2);
+    tarihSecimiSatiri(cxGroupBox1, ust, *this);
     ed_gun->setValue(7);
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));

@@ -5,10 +5,11 @@
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/SutunSecimKutulari.h"
+#include "shell/TarihSecimi.h"
 
 namespace talvo {
 
-class TFOzelMahsupEkrani : public TFBaseForm, public SutunSecimKutulari {
+class TFOzelMahsupEkrani : public TFBaseForm, public DonemKutulari, public SutunSecimKutulari {
     Q_OBJECT
 public:
     explicit TFOzelMahsupEkrani(QWidget* parent = nullptr);
@@ -16,12 +17,6 @@ public:
 
     static QString formAdi() { return QStringLiteral("FOzelMahsupEkrani"); }
 
-    QRadioButton* cb_tarih = nullptr;   // "TARIH"
-    QRadioButton* rb_gun = nullptr;     // "SON"
-    QRadioButton* rb_ay = nullptr;      // "SON AY"
-    QSpinBox* ed_gun = nullptr;
-    QLineEdit* EdtTarih1 = nullptr;
-    QLineEdit* EdtTarih2 = nullptr;
     QPushButton* BtnGoster = nullptr;
     QPushButton* BtnYazdir = nullptr;
     QPushButton* BtnCikis = nullptr;

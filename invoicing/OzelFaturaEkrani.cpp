@@ -60,7 +60,7 @@ TFOzelFaturaEkrani::TFOzelFaturaEkrani(QWidget* parent) : TFBaseForm(parent)
     auto* l = new QVBoxLayout(cxGroupBox1);
 
     auto* ust = new QHBoxLayout;
-    tarihSecimiSatiri(cxGroupBox1, ust, cb_tarih, rb_gun, ed_gun, rb_ay, EdtTarih1, EdtTarih2);
+    tarihSecimiSatiri(cxGroupBox1, ust, *this);
     const auto liste = [&](CheckCombo*& c, const char* ad, const QString& etiket) {
         c = adli(new CheckCombo(cxGroupBox1), ad);
         ust->addWidget(new QLabel(etiket, cxGroupBox1));

@@ -5,10 +5,11 @@
 #include "invoicing/OzelFaturaEkraniService.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/TarihSecimi.h"
 
 namespace talvo {
 
-class TFOzelFaturaEkrani : public TFBaseForm {
+class TFOzelFaturaEkrani : public TFBaseForm, public DonemKutulari {
     Q_OBJECT
 public:
     explicit TFOzelFaturaEkrani(QWidget* parent = nullptr);
@@ -16,9 +17,6 @@ public:
 
     static QString formAdi() { return QStringLiteral("FOzelFaturaEkrani"); }
 
-    QRadioButton *cb_tarih = nullptr, *rb_gun = nullptr, *rb_ay = nullptr;
-    QSpinBox* ed_gun = nullptr;
-    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
     CheckCombo *chb_tip = nullptr, *cb_FiltrePB = nullptr, *cbDrm = nullptr;
     QCheckBox *cb_Bakiye = nullptr, *chbStokKod = nullptr;
     QLineEdit *edtBakiye1 = nullptr, *EdtBakiye2 = nullptr, *EdtStokKod = nullptr;

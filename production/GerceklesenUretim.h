@@ -5,6 +5,7 @@
 #include "core/IleriBildirimler.h"
 #include "production/GerceklesenUretimService.h"
 #include "shell/RaporDialog.h"
+#include "shell/TarihSecimi.h"
 
 #include <QDate>
 #include <memory>
@@ -13,13 +14,10 @@ namespace talvo {
 
 // The period choice of the production overviews: "Tarih" with the two dates, "Son" days,
 // "Son Ay"; the query always reads the two date boxes.
-class UretimDonemi : public QObject {
+class UretimDonemi : public QObject, public DonemKutulari {
     Q_OBJECT
 public:
     explicit UretimDonemi(QWidget* parent);
-    QRadioButton *cb_tarih = nullptr, *rb_gun = nullptr, *rb_ay = nullptr;
-    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
-    QSpinBox* ed_gun = nullptr;
     QPushButton* BtnGoster = nullptr;
     QWidget* kutu = nullptr;
 

@@ -13,6 +13,7 @@
 #include "shell/RaporAyarlari.h"
 #include "shell/RaporDialog.h"
 #include "shell/RaporKitabi.h"
+#include "shell/TarihSecimi.h"
 
 #include <QHash>
 #include <QList>
@@ -159,7 +160,7 @@ private:
 
 // ---- grid screens ----------------------------------------------------------------------
 
-class TFFinansIzgaraEkrani : public TFBaseForm {
+class TFFinansIzgaraEkrani : public TFBaseForm, public DonemKutulari {
     Q_OBJECT
 public:
     // izgaraAdi: the section of Grid<user>.ini and of "DPB" in Forms<user>.ini.
@@ -170,13 +171,6 @@ public:
     QPushButton* BtnExcel = nullptr;    // "EXCEL"
     QPushButton* BtnCikis = nullptr;
     QWidget* Panel = nullptr;           // the screen's filters
-    // the date group
-    QRadioButton* cb_tarih = nullptr;   // "TARIH"
-    QRadioButton* rb_gun = nullptr;     // "SON"
-    QSpinBox* ed_gun = nullptr;
-    QRadioButton* rb_ay = nullptr;      // "SON AY"
-    QLineEdit* EdtTarih1 = nullptr;
-    QLineEdit* EdtTarih2 = nullptr;
     QComboBox* cb_DokumPB = nullptr;    // only when the screen keeps an output currency
     GridView* dbgTV = nullptr;
     MemTable mt;

@@ -4,6 +4,7 @@
 // count moves the dates, and its column chooser (update or replace form, failure text). A
 // screen builds its period group here and reads its dates through one reader.
 #include "core/IleriBildirimler.h"
+#include "shell/TarihSecimi.h"
 
 #include <QDate>
 #include <QList>
@@ -33,14 +34,8 @@ struct RaporCercevesi {
 const RaporCercevesi* raporCercevesi(const QString& sinif);
 
 // The full period form: the three choices in one group with the dates and the day count.
-struct DonemGrubu {
-    QGroupBox* kutu = nullptr;
-    QRadioButton* cb_tarih = nullptr;
-    QLineEdit* EdtTarih1 = nullptr;
-    QLineEdit* EdtTarih2 = nullptr;
-    QRadioButton* rb_gun = nullptr;
-    QSpinBox* ed_gun = nullptr;         // any integer, 0 at first
-    QRadioButton* rb_ay = nullptr;
+struct DonemGrubu : DonemKutulari {
+    QGroupBox* kutu = nullptr;   // ed_gun: any integer, 0 at first
 };
 // Builds the group on `parent` with the captions of the member row and binds the date-choice
 // handler to the three choices (and the days handler where the row has it).

@@ -10,17 +10,16 @@
 
 namespace talvo {
 
-void tarihSecimiSatiri(QWidget* parent, QHBoxLayout* satir, QRadioButton*& tarih, QRadioButton*& gun,
-                       QSpinBox*& gunSayisi, QRadioButton*& ay, QLineEdit*& tarih1, QLineEdit*& tarih2)
+void tarihSecimiSatiri(QWidget* parent, QHBoxLayout* satir, DonemKutulari& d)
 {
-    tarih = adliEkle<QRadioButton>(satir, "cb_tarih", QStringLiteral("TARIH"), parent);
-    gun = adliEkle<QRadioButton>(satir, "rb_gun", QStringLiteral("SON"), parent);
-    gunSayisi = adliEkle<QSpinBox>(satir, "ed_gun", parent);
-    gunSayisi->setRange(0, 3650);
+    d.cb_tarih = adliEkle<QRadioButton>(satir, "cb_tarih", QStringLiteral("TARIH"), parent);
+    d.rb_gun = adliEkle<QRadioButton>(satir, "rb_gun", QStringLiteral("SON"), parent);
+    d.ed_gun = adliEkle<QSpinBox>(satir, "ed_gun", parent);
+    d.ed_gun->setRange(0, 3650);
     satir->addWidget(new QLabel(QStringLiteral("GUN"), parent));
-    ay = adliEkle<QRadioButton>(satir, "rb_ay", QStringLiteral("SON AY"), parent);
-    tarih1 = adliEkle<QLineEdit>(satir, "EdtTarih1", parent);
-    tarih2 = adliEkle<QLineEdit>(satir, "EdtTarih2", parent);
+    d.rb_ay = adliEkle<QRadioButton>(satir, "rb_ay", QStringLiteral("SON AY"), parent);
+    d.EdtTarih1 = adliEkle<QLineEdit>(satir, "EdtTarih1", parent);
+    d.EdtTarih2 = adliEkle<QLineEdit>(satir, "EdtTarih2", parent);
 }
 
 } // namespace talvo
