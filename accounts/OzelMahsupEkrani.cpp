@@ -146,15 +146,12 @@ void TFOzelMahsupEkrani::BtnGosterClick()
 
 void TFOzelMahsupEkrani::cb_tarihClick()
 {
-    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
+    tarihSecimiUygula(*this);
 }
 
 void TFOzelMahsupEkrani::ed_gunPropertiesChange()
 {
-    const auto aralik =
-        OzelMahsupService::tarihAraligi(OzelMahsupService::TarihSecimi::SonGun, ed_gun->value(), TDm::GetSqlDate());
-    EdtTarih1->setText(aralik->first);
-    EdtTarih2->setText(aralik->second);
+    sonGunleriYaz(*this);
 }
 
 void TFOzelMahsupEkrani::dbgTVCellDblClick(int row)

@@ -166,19 +166,26 @@ QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*&
     return l;
 }
 
-void tarihSecimiUygula(const QRadioButton* tarih, const QRadioButton* gun, const QRadioButton* ay, QSpinBox* gunSayisi,
-                       QLineEdit* tarih1, QLineEdit* tarih2)
+void tarihSecimiUygula(const DonemKutulari& d)
 {
-    tarih1->setEnabled(tarih->isChecked());
-    tarih2->setEnabled(tarih->isChecked());
-    gunSayisi->setEnabled(gun->isChecked());
-    const auto secim = gun->isChecked()  ? OzelMahsupService::TarihSecimi::SonGun
-                       : ay->isChecked() ? OzelMahsupService::TarihSecimi::SonAy
-                                         : OzelMahsupService::TarihSecimi::Tarih;
-    if (const auto aralik = OzelMahsupService::tarihAraligi(secim, gunSayisi->value(), TDm::GetSqlDate())) {
-        tarih1->setText(aralik->first);
-        tarih2->setText(aralik->second);
+    d.EdtTarih1->setEnabled(d.cb_tarih->isChecked());
+    d.EdtTarih2->setEnabled(d.cb_tarih->isChecked());
+    d.ed_gun->setEnabled(d.rb_gun->isChecked());
+    const auto secim = d.rb_gun->isChecked()  ? OzelMahsupService::TarihSecimi::SonGun
+                       : d.rb_ay->isChecked() ? OzelMahsupService::TarihSecimi::SonAy
+                                              : OzelMahsupService::TarihSecimi::Tarih;
+    if (const auto aralik = OzelMahsupService::tarihAraligi(secim, d.ed_gun->value(), TDm::GetSqlDate())) {
+        d.EdtTarih1->setText(aralik->first);
+        d.EdtTarih2->setText(aralik->second);
     }
+}
+
+void sonGunleriYaz(const DonemKutulari& d)
+{
+    const auto aralik =
+        OzelMahsupService::tarihAraligi(OzelMahsupService::TarihSecimi::SonGun, d.ed_gun->value(), TDm::GetSqlDate());
+    d.EdtTarih1->setText(aralik->first);
+    d.EdtTarih2->setText(aralik->second);
 }
 
 } // namespace talvo

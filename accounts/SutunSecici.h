@@ -2,6 +2,7 @@
 // The column chooser of the account list screens: the visible and the hidden grid columns
 // in two lists, per user in grid_visible.
 #include "core/IleriBildirimler.h"
+#include "shell/TarihSecimi.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +40,8 @@ QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*&
 
 // The date choice of the special screens ("TARIH", "SON" days, "SON AY"): the dates editable
 // only for "TARIH", the day count only for "SON", the two dates set for the other two.
-void tarihSecimiUygula(const QRadioButton* tarih, const QRadioButton* gun, const QRadioButton* ay, QSpinBox* gunSayisi,
-                       QLineEdit* tarih1, QLineEdit* tarih2);
+void tarihSecimiUygula(const DonemKutulari& d);
+// "SON" n days written into the two dates, whichever choice is set (the day count changed).
+void sonGunleriYaz(const DonemKutulari& d);
 
 } // namespace talvo

@@ -160,7 +160,7 @@ void TFOzelFaturaEkrani::FormShow()
 
 void TFOzelFaturaEkrani::cb_tarihClick()
 {
-    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
+    tarihSecimiUygula(*this);
 }
 
 void TFOzelFaturaEkrani::chb_tipPropertiesChange()

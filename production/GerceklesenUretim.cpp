@@ -76,16 +76,12 @@ UretimDonemi::UretimDonemi(QWidget* parent) : QObject(parent)
 
 void UretimDonemi::cb_tarihClick()
 {
-    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
+    tarihSecimiUygula(*this);
 }
 
 void UretimDonemi::ed_gunPropertiesChange()
 {
-    // whichever choice is set
-    const auto a = OzelMahsupService::tarihAraligi(OzelMahsupService::TarihSecimi::SonGun, ed_gun->value(),
-                                                   TDm::GetSqlDate());
-    EdtTarih1->setText(a->first);
-    EdtTarih2->setText(a->second);
+    sonGunleriYaz(*this);
 }
 
 void UretimDonemi::varsayilan()
