@@ -1,5 +1,6 @@
 #include "accounts/CariHareketDetay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -23,11 +24,10 @@ namespace talvo {
 
 namespace {
 
-const QString kPara = QStringLiteral("###,##0.00");
 
 QString tutar(double v)
 {
-    return fmt::formatFloat(kPara, v);
+    return fmt::formatFloat(bicim::kIkiHane, v);
 }
 
 // name prefix of the summary objects per cheque / note kind

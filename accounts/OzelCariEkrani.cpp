@@ -3,6 +3,7 @@
 #include "accounts/CariBakiyeAylik.h"
 #include "accounts/OzelCariPanelService.h"
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -43,11 +44,10 @@ namespace {
 
 const QString kBolum = QStringLiteral("OzelCariEkrani");
 const QString kAramaAdi = QStringLiteral("FOzelCariEkrani.EdtCariNo");
-const QString kTutar = QStringLiteral("###,##0.00");
 
 QString tutar(double v)
 {
-    return fmt::formatFloat(kTutar, v);
+    return fmt::formatFloat(bicim::kIkiHane, v);
 }
 
 // A drop-down whose closing (the user picked, even the same item) runs `kapandi`.
@@ -286,7 +286,7 @@ void TFOzelCariEkrani::kurPaneller(QHBoxLayout* ust)
         g->addColumn(on + QStringLiteral("HareketNo"), QStringLiteral("HareketNo"), QStringLiteral("HNo"), 60);
         g->addColumn(on + QStringLiteral("ParaBirimi"), QStringLiteral("ParaBirimi"), QStringLiteral("PB"), 40);
         GridColumn* c = g->addColumn(on + QStringLiteral("Tutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 90);
-        c->setDisplayFormat(kTutar);
+        c->setDisplayFormat(bicim::kIkiHane);
         c->setFooterSum(true);
         g->setTable(t);
         l->addWidget(g);

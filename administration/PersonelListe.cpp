@@ -2,6 +2,7 @@
 
 #include "administration/PersonelModal.h"
 #include "administration/PersonelTanim.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -31,7 +32,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFPersonelListe");
 const QString kBolum = QStringLiteral("PersonelListe");
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 
 // Phones are kept as their masked text; a bare number of digits is shown through the mask.
 QString telefonGoster(const QString& t)
@@ -59,9 +59,9 @@ TFPersonelListe::TFPersonelListe(QWidget* parent) : TFBaseForm(parent)
     mt.addField(QStringLiteral("Id"), QMetaType(QMetaType::Int));
     for (const char* f : {"Ad", "Soyad", "Cep", "EvTel", "KartTip", "Gorev"})
         mt.addField(QString::fromLatin1(f));
-    mt.addField(QStringLiteral("Bakiye"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt.addField(QStringLiteral("Bakiye"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("OnMhsHesapNo"));
-    mt.addField(QStringLiteral("Maas"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt.addField(QStringLiteral("Maas"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 
     auto* ana = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "administration/PersonelModal.h"
 #include "administration/PersonelSecenek.h"
 #include "administration/PlanlanmisGorevler.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
@@ -32,7 +33,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFPersonelTanim");
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 
 // Runs `fn` on the events of one control without taking over the card's own event filter.
 class OlayFiltresi : public QObject {
@@ -197,7 +197,7 @@ TFPersonelTanim::TFPersonelTanim(QWidget* parent) : TFTanimKart(parent)
     mtHareket.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
     mtHareket.addField(QStringLiteral("Aciklama"));
     for (const char* f : {"BorcTutarTL", "AlacakTutarTL", "Fark", "Bakiye"})
-        mtHareket.addField(QString::fromLatin1(f), QMetaType(QMetaType::Double), kTutarBicimi);
+        mtHareket.addField(QString::fromLatin1(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     for (const char* f : {"OriginTablo", "OriginId", "TTM"})
         mtHareket.addField(QString::fromLatin1(f));
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));

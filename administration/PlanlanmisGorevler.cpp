@@ -2,6 +2,7 @@
 
 #include "administration/PersonelModal.h"
 #include "administration/PlanGorevService.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "finance/TaksitSihirbazi.h"
 #include "platform/Dialogs.h"
@@ -20,7 +21,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 QPushButton* dugme(QWidget* parent, QHBoxLayout* l, const char* ad, const QString& metin)
@@ -41,7 +41,7 @@ TFPlanlanmisGorevler::TFPlanlanmisGorevler(QWidget* parent) : TFPersonelPlanEkra
     setWindowTitle(QStringLiteral("Planlanmış Görevler"));
     mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
     mt.addField(QStringLiteral("Pb"));
-    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("Taksit"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("Tip"));
     mt.addField(QStringLiteral("BitisTarih"), QMetaType(QMetaType::QDate));
@@ -113,7 +113,7 @@ TFPlanGorevYeni::TFPlanGorevYeni(QWidget* parent) : TFPersonelPlanEkrani(parent)
 
     mt.addField(QStringLiteral("TaksitNo"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
-    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("Link_CariHareketNo"));
     KKTaksit = new GridView(cxGroupBox1, QStringLiteral("KKTaksit"));
     KKTaksit->addColumn(QStringLiteral("KKTaksitTaksitNo"), QStringLiteral("TaksitNo"), QStringLiteral("TaksitNo"), 70)

@@ -1,5 +1,6 @@
 #include "invoicing/FaturaRapor.h"
 
+#include "core/Bicimler.h"
 #include "invoicing/FormOrtak.h"
 #include "core/Dm.h"
 #include "platform/Format.h"
@@ -12,12 +13,6 @@
 #include <cmath>
 
 namespace talvo {
-
-namespace {
-
-const QString kPara = QStringLiteral("###,##0.00");
-
-} // namespace
 
 QString stokFaturaSablonu(TDm& dm)
 {
@@ -35,9 +30,9 @@ TFFaturaRapor::TFFaturaRapor(TDm& dm) : m_dm(dm)
         t->addField(QStringLiteral("HesapNo"), metin);
         t->addField(QStringLiteral("HesapUnvan"), metin);
         t->addField(QStringLiteral("Kod"), metin);
-        t->addField(QStringLiteral("Miktar"), reel, kPara);
-        t->addField(QStringLiteral("BirimFiyat"), reel, kPara);
-        t->addField(QStringLiteral("Tutar"), reel, kPara);
+        t->addField(QStringLiteral("Miktar"), reel, bicim::kIkiHane);
+        t->addField(QStringLiteral("BirimFiyat"), reel, bicim::kIkiHane);
+        t->addField(QStringLiteral("Tutar"), reel, bicim::kIkiHane);
     }
     mtFatura.addField(QStringLiteral("RecId"), QMetaType(QMetaType::Int));
     const QMetaType tarih(QMetaType::QDate);
@@ -49,13 +44,13 @@ TFFaturaRapor::TFFaturaRapor(TDm& dm) : m_dm(dm)
     for (const char* f : {"lb_adres", "lb_il", "lb_teslimatadres", "lb_teslimatil", "lb_vergidairesi", "lb_vergino", "lb_pb"})
         mtBaslik.addField(QLatin1String(f), metin);
     for (const char* f : {"lb_tutar", "lb_iskonto", "lb_nettutar", "lb_kdvtutar1", "lb_kdvtutar", "lb_kdvtutar18", "lb_toptutar"})
-        mtBaslik.addField(QLatin1String(f), reel, kPara);
+        mtBaslik.addField(QLatin1String(f), reel, bicim::kIkiHane);
     for (const char* f : {"lbaciklama", "lbaciklama2", "lb_yaziyla", "lb_kdvdiger"})
         mtBaslik.addField(QLatin1String(f), metin);
     // the template reads the total quantity as "LbToplamAdet"
-    mtBaslik.addField(QStringLiteral("LbToplamAdet"), reel, kPara);
-    mtBaslik.addField(QStringLiteral("EdEskiBakiye"), reel, kPara);
-    mtBaslik.addField(QStringLiteral("EdYeniBakiye"), reel, kPara);
+    mtBaslik.addField(QStringLiteral("LbToplamAdet"), reel, bicim::kIkiHane);
+    mtBaslik.addField(QStringLiteral("EdEskiBakiye"), reel, bicim::kIkiHane);
+    mtBaslik.addField(QStringLiteral("EdYeniBakiye"), reel, bicim::kIkiHane);
     for (const char* f : {"KurUsd", "KurEur", "KurGbp"})
         mtBaslik.addField(QLatin1String(f), reel, QStringLiteral("###,##0.0000"));
     mtBaslik.addField(QStringLiteral("RecId"), QMetaType(QMetaType::Int));
@@ -135,7 +130,7 @@ void TFFaturaRapor::hazirla(report::Report& r)
         r.setVariable(QStringLiteral("KdvTutar") + fmt::formatFloat(QStringLiteral("0"), it.key()), it.value());
         if (it.key() != 1 && it.key() != 8 && it.key() != 18)
             diger << QStringLiteral("KDV %") + fmt::formatFloat(QStringLiteral("0"), it.key()) + QStringLiteral(" : ") +
-                         fmt::formatFloat(kPara, it.value());
+                         fmt::formatFloat(bicim::kIkiHane, it.value());
     }
     const QString kdvDiger = diger.join(QLatin1Char('\n'));
     r.setVariable(QStringLiteral("Detay"), Detay);
@@ -155,16 +150,16 @@ void TFFaturaRapor::hazirla(report::Report& r)
         yaz("lb_teslimatadres", TeslimatAdres);
         yaz("lb_teslimatil", teslimatIl);
         yaz("aciklama", Aciklama);
-        yaz("lb_ttutar", fmt::formatFloat(kPara, TTutar));
-        yaz("lb_iskonto", fmt::formatFloat(kPara, Iskonto));
-        yaz("lb_tutar", fmt::formatFloat(kPara, Tutar));
-        yaz("lb_kdvtutar1", fmt::formatFloat(kPara, KdvTutar1));
-        yaz("lb_kdvtutar", fmt::formatFloat(kPara, KdvTutar8));
-        yaz("lb_kdvtutar18", fmt::formatFloat(kPara, KdvTutar18));
+        yaz("lb_ttutar", fmt::formatFloat(bicim::kIkiHane, TTutar));
+        yaz("lb_iskonto", fmt::formatFloat(bicim::kIkiHane, Iskonto));
+        yaz("lb_tutar", fmt::formatFloat(bicim::kIkiHane, Tutar));
+        yaz("lb_kdvtutar1", fmt::formatFloat(bicim::kIkiHane, KdvTutar1));
+        yaz("lb_kdvtutar", fmt::formatFloat(bicim::kIkiHane, KdvTutar8));
+        yaz("lb_kdvtutar18", fmt::formatFloat(bicim::kIkiHane, KdvTutar18));
         yaz("lb_kdvdiger", kdvDiger);
-        yaz("lb_toptutar", fmt::formatFloat(kPara, TopTutar));
+        yaz("lb_toptutar", fmt::formatFloat(bicim::kIkiHane, TopTutar));
         yaz("lb_pb", pb);
-        yaz("lb_yaziyla", yaziylaPb(pb, TDm::UnFormat(fmt::formatFloat(kPara, TopTutar))));
+        yaz("lb_yaziyla", yaziylaPb(pb, TDm::UnFormat(fmt::formatFloat(bicim::kIkiHane, TopTutar))));
         yaz("LbToplamAdet", fmt::formatFloat(QStringLiteral("###,##0"), ToplamAdet));
     }
 
@@ -172,9 +167,9 @@ void TFFaturaRapor::hazirla(report::Report& r)
         l.clear();
     for (int i = 0; i < mtFatura.rowCount(); ++i) {
         const QString unvan = mtFatura.value(i, QStringLiteral("HesapUnvan")).toString();
-        const QString miktar = fmt::formatFloat(kPara, ikiHane(mtFatura.value(i, QStringLiteral("Miktar")).toDouble()));
-        const QString tutar = fmt::formatFloat(kPara, ikiHane(mtFatura.value(i, QStringLiteral("Tutar")).toDouble()));
-        const QString fiyat = fmt::formatFloat(kPara, ikiHane(mtFatura.value(i, QStringLiteral("BirimFiyat")).toDouble()));
+        const QString miktar = fmt::formatFloat(bicim::kIkiHane, ikiHane(mtFatura.value(i, QStringLiteral("Miktar")).toDouble()));
+        const QString tutar = fmt::formatFloat(bicim::kIkiHane, ikiHane(mtFatura.value(i, QStringLiteral("Tutar")).toDouble()));
+        const QString fiyat = fmt::formatFloat(bicim::kIkiHane, ikiHane(mtFatura.value(i, QStringLiteral("BirimFiyat")).toDouble()));
         for (int k = 0; k < 3; ++k) {
             SLDeger[k * 4 + 0] << unvan;
             SLDeger[k * 4 + 1] << miktar;

@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFaturaYazdir.h"
 
+#include "core/Bicimler.h"
 #include "invoicing/FormOrtak.h"
 #include "invoicing/SerbestFaturaBaski.h"
 #include "core/Dm.h"
@@ -16,7 +17,6 @@ namespace talvo {
 
 namespace {
 
-const QString kPara = QStringLiteral("###,##0.00");
 
 bool yabanciPb(const QString& pb)
 {
@@ -110,11 +110,11 @@ SerbestFaturaYazdir::SerbestFaturaYazdir(TDm& dm) : m_dm(dm)
         mtBaslik.addField(QLatin1String(f), metin);
     for (const char* f : {"lb_tutar", "lb_iskonto", "lb_nettutar", "lb_kdvtutar1", "lb_kdvtutar", "lb_kdvtutar18",
                           "lb_kdvtutar10", "lb_kdvtutar20", "lb_toptutar"})
-        mtBaslik.addField(QLatin1String(f), reel, kPara);
+        mtBaslik.addField(QLatin1String(f), reel, bicim::kIkiHane);
     for (const char* f : {"lb_kdvdiger", "lbaciklama", "lbaciklama2", "lb_yaziyla"})
         mtBaslik.addField(QLatin1String(f), metin);
     for (const char* f : {"lbToplamAdet", "EdEskiBakiye", "EdYeniBakiye"})
-        mtBaslik.addField(QLatin1String(f), reel, kPara);
+        mtBaslik.addField(QLatin1String(f), reel, bicim::kIkiHane);
     for (const char* f : {"KurUsd", "KurEur"})
         mtBaslik.addField(QLatin1String(f), reel, QStringLiteral("###,##0.0000"));
 }
@@ -189,7 +189,7 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
         l.clear();
     for (int i = 0; i < grup.rowCount(); ++i) {
         const auto para = [&](const char* f) {
-            return fmt::formatFloat(kPara, ikiHane(sayi(grup.value(i, QLatin1String(f)))));
+            return fmt::formatFloat(bicim::kIkiHane, ikiHane(sayi(grup.value(i, QLatin1String(f)))));
         };
         for (int k = 0; k < 3; ++k) {
             SLDeger[k * 4 + 0] << grup.value(i, QStringLiteral("hesapunvan")).toString();
@@ -217,7 +217,7 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
         const QString oran = fmt::formatFloat(QStringLiteral("0.##"), it.key());
         r.setVariable(QStringLiteral("KdvTutar") + oran, ikiHane(it.value()));
         if (it.key() != 1 && it.key() != 8 && it.key() != 18)
-            diger << QStringLiteral("KDV %") + oran + QStringLiteral(" : ") + fmt::formatFloat(kPara, ikiHane(it.value()));
+            diger << QStringLiteral("KDV %") + oran + QStringLiteral(" : ") + fmt::formatFloat(bicim::kIkiHane, ikiHane(it.value()));
     }
     const QString kdvDiger = diger.join(u'\n');
     const double kdv10 = ikiHane(t.kdvOran.value(10)), kdv20 = ikiHane(t.kdvOran.value(20));
@@ -282,16 +282,16 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
     yaz("lb_vergino", a.vergiNo);
     const bool bilinen = g.baskiPb.isEmpty() || g.baskiPb == QLatin1String("TL") || yabanciPb(g.baskiPb);
     if (bilinen) {
-        yaz("lb_tutar", fmt::formatFloat(kPara, ikiHane(t.brut)));
-        yaz("lb_iskonto", fmt::formatFloat(kPara, ikiHane(t.iskonto)));
-        yaz("lb_nettutar", fmt::formatFloat(kPara, ikiHane(t.brut - t.iskonto)));
-        yaz("lb_kdvtutar1", fmt::formatFloat(kPara, ikiHane(t.kdv1)));
-        yaz("lb_kdvtutar", fmt::formatFloat(kPara, ikiHane(t.kdv8)));
-        yaz("lb_kdvtutar18", fmt::formatFloat(kPara, ikiHane(t.kdv18)));
-        yaz("lb_kdvtutar10", fmt::formatFloat(kPara, kdv10));
-        yaz("lb_kdvtutar20", fmt::formatFloat(kPara, kdv20));
+        yaz("lb_tutar", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.brut)));
+        yaz("lb_iskonto", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.iskonto)));
+        yaz("lb_nettutar", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.brut - t.iskonto)));
+        yaz("lb_kdvtutar1", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.kdv1)));
+        yaz("lb_kdvtutar", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.kdv8)));
+        yaz("lb_kdvtutar18", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.kdv18)));
+        yaz("lb_kdvtutar10", fmt::formatFloat(bicim::kIkiHane, kdv10));
+        yaz("lb_kdvtutar20", fmt::formatFloat(bicim::kIkiHane, kdv20));
         yaz("lb_kdvdiger", kdvDiger);
-        yaz("lb_toptutar", fmt::formatFloat(kPara, ikiHane(t.genel)));
+        yaz("lb_toptutar", fmt::formatFloat(bicim::kIkiHane, ikiHane(t.genel)));
         yaz("lbaciklama", not1);
         yaz("lbaciklama2", not2);
         if (pb != QLatin1String("TL"))

@@ -1,6 +1,7 @@
 #include "marketplace/PazarYeri.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "marketplace/PazarYeriFoy.h"
@@ -46,7 +47,6 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("PazarYeri");
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 
 } // namespace
@@ -178,7 +178,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     mtSatis->addField(QStringLiteral("ParaBirimi"));
     for (const char* f : {"ListeFiyat", "Iskonto", "IskTutar", "BCode", "BirimFiyat", "Tutar", "KdvOran", "KdvTutar",
                           "TopTutar"})
-        mtSatis->addField(QLatin1String(f), QMetaType(QMetaType::Double), kTutarBicimi);
+        mtSatis->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     dbgTVSatis = new GridView(cxGroupBox2, QStringLiteral("dbgTVSatis"));
     struct Kolon {
         const char* alan;
@@ -279,7 +279,7 @@ void TFrmPazarYeri::tekDepo()
 void TFrmPazarYeri::tutarEtiketleriniSifirla()
 {
     for (QLabel* l : {lb_TL, lb_USD, lb_EUR, lb_KalanTL, lb_KalanUsd, lb_KalanEur})
-        l->setText(fmt::formatFloat(kTutarBicimi, 0));
+        l->setText(fmt::formatFloat(bicim::kIkiHane, 0));
 }
 
 void TFrmPazarYeri::BtnEkleClick()
@@ -432,7 +432,7 @@ void TFrmPazarYeri::TutarlariHesapla()
     }
     const PazarYeriTutarlari t = PazarYeriBelgesiService::tutarlar(k, pb, toplam, odenen.value_or(0));
     const auto yaz = [](QLabel* l, const std::optional<double>& v) {
-        l->setText(v ? fmt::formatFloat(kTutarBicimi, *v) : QString());
+        l->setText(v ? fmt::formatFloat(bicim::kIkiHane, *v) : QString());
     };
     QLabel* const tutar[] = {lb_TL, lb_USD, lb_EUR};
     QLabel* const kalan[] = {lb_KalanTL, lb_KalanUsd, lb_KalanEur};

@@ -1,5 +1,6 @@
 #include "pos/HizliSatis.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/BarkodOkuma.h"
 #include "platform/Dialogs.h"
@@ -33,11 +34,10 @@ namespace talvo {
 
 namespace {
 
-const QString kToplamBicimi = QStringLiteral("###,##0.00");
 
 QString para(double v)
 {
-    return fmt::formatFloat(kToplamBicimi, v);
+    return fmt::formatFloat(bicim::kIkiHane, v);
 }
 
 QPushButton* dugme(QWidget* parent, QLayout* l, const char* ad, const QString& yazi)

@@ -2,6 +2,7 @@
 
 #include "accounts/OzelMahsupService.h"
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
 #include "platform/Format.h"
@@ -28,7 +29,6 @@
 namespace talvo {
 
 namespace {
-const QString kMiktar = QStringLiteral("###,##0.00");
 const QString kDetayBolum = QStringLiteral("GerceklesenUretimDetay");
 const QString kOzetBolum = QStringLiteral("GerceklesenUretim");
 const QString kFireBolum = QStringLiteral("UretimFire");
@@ -253,10 +253,10 @@ void TFGerceklesenUretim::Toplamlar(const QDate& bas, const QDate& bit)
     EdtKesilenModel->setText(QString::number(r.kesilenModel));
     EdtHareketGorenModel->setText(QString::number(r.hareketGorenModel));
     EdtTamamlananModel->setText(QString::number(r.tamamlananModel));
-    EdtUretimAdedi->setText(fmt::formatFloat(kMiktar, r.uretimAdedi));
-    EdtFireAdedi->setText(fmt::formatFloat(kMiktar, r.fireAdedi));
-    EdtSatilanAdet->setText(fmt::formatFloat(kMiktar, r.satilanAdet));
-    EdtIstasyonHareketTutar->setText(fmt::formatFloat(kMiktar, r.istasyonTutari));
+    EdtUretimAdedi->setText(fmt::formatFloat(bicim::kIkiHane, r.uretimAdedi));
+    EdtFireAdedi->setText(fmt::formatFloat(bicim::kIkiHane, r.fireAdedi));
+    EdtSatilanAdet->setText(fmt::formatFloat(bicim::kIkiHane, r.satilanAdet));
+    EdtIstasyonHareketTutar->setText(fmt::formatFloat(bicim::kIkiHane, r.istasyonTutari));
     KurEksigi eksik;
     eksik.ekle(r.kurEksik);
     lbKurEksik->setText(eksik.metin());

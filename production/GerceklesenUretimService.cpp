@@ -1,5 +1,6 @@
 #include "production/GerceklesenUretimService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 
@@ -9,7 +10,6 @@ namespace talvo {
 
 namespace {
 
-const QString kMiktarBicimi = QStringLiteral("###,##0.00");
 
 // One part of the summary: its tag, source, code column, quantity column and condition; the
 // dates are bound as :b<n> and :e<n> of the part.
@@ -68,7 +68,7 @@ void GerceklesenUretimService::ozetAlanlari(MemTable& mt)
     mt.addField(QStringLiteral("TabloAdi"));
     mt.addField(QStringLiteral("Kod"));
     mt.addField(QStringLiteral("CinsKod"));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kMiktarBicimi);
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void GerceklesenUretimService::detayAlanlari(MemTable& mt)
@@ -77,7 +77,7 @@ void GerceklesenUretimService::detayAlanlari(MemTable& mt)
     mt.addField(QStringLiteral("Kod"));
     mt.addField(QStringLiteral("CinsKod"));
     mt.addField(QStringLiteral("ModelKod"));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kMiktarBicimi);
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("Sayi"), QMetaType(QMetaType::Double));
 }
 
@@ -202,9 +202,9 @@ void UretimFireService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("FasoncuKod"));
     mt.addField(QStringLiteral("ModelKod"));
     mt.addField(QStringLiteral("Unvan"));
-    mt.addField(QStringLiteral("FireMiktar"), QMetaType(QMetaType::Double), kMiktarBicimi);
+    mt.addField(QStringLiteral("FireMiktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("FiraOrani"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
-    mt.addField(QStringLiteral("DefoMiktar"), QMetaType(QMetaType::Double), kMiktarBicimi);
+    mt.addField(QStringLiteral("DefoMiktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("DefoOrani"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
 }
 

@@ -1,5 +1,6 @@
 #include "sales/IndirimYap.h"
 
+#include "core/Bicimler.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "sales/SatisArayuz.h"
@@ -15,7 +16,6 @@ namespace talvo {
 
 namespace {
 
-const QString kBicim = QStringLiteral("###,##0.00");
 
 double oku(const QLineEdit* e)
 {
@@ -57,9 +57,9 @@ TFIndirimYap::TFIndirimYap(QWidget* parent) : QDialog(parent)
 
 void TFIndirimYap::setToplam(double toplam)
 {
-    EdtToplamTutar->setText(fmt::formatFloat(kBicim, toplam));
-    EdtIndirimTutar->setText(fmt::formatFloat(kBicim, 0));
-    EdtNetTutar->setText(fmt::formatFloat(kBicim, toplam));
+    EdtToplamTutar->setText(fmt::formatFloat(bicim::kIkiHane, toplam));
+    EdtIndirimTutar->setText(fmt::formatFloat(bicim::kIkiHane, 0));
+    EdtNetTutar->setText(fmt::formatFloat(bicim::kIkiHane, toplam));
 }
 
 double TFIndirimYap::indirim() const
@@ -76,12 +76,12 @@ void TFIndirimYap::showEvent(QShowEvent* e)
 
 void TFIndirimYap::EdtIndirimTutarEnter()
 {
-    EdtNetTutar->setText(fmt::formatFloat(kBicim, oku(EdtToplamTutar) - oku(EdtIndirimTutar)));
+    EdtNetTutar->setText(fmt::formatFloat(bicim::kIkiHane, oku(EdtToplamTutar) - oku(EdtIndirimTutar)));
 }
 
 void TFIndirimYap::EdtNetTutarEnter()
 {
-    EdtIndirimTutar->setText(fmt::formatFloat(kBicim, oku(EdtToplamTutar) - oku(EdtNetTutar)));
+    EdtIndirimTutar->setText(fmt::formatFloat(bicim::kIkiHane, oku(EdtToplamTutar) - oku(EdtNetTutar)));
 }
 
 void TFIndirimYap::BtnTamamClick()

@@ -3,6 +3,7 @@
 #include "sales/Satis.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -38,7 +39,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kBolum = QStringLiteral("Satis");
 
 // A number shown in a label or typed into a field; 0 when it is none.
@@ -74,7 +74,7 @@ double TFrmSatis::gunKuru(const QDate& tarih, const QString& pb)
 void TFrmSatis::tutarEtiketleriniSifirla()
 {
     for (QLabel* l : {lb_TL, lb_USD, lb_EUR, Lb_GBP, lb_KalanTL, lb_KalanUsd, lb_KalanEur, lb_KalanGBP})
-        l->setText(fmt::formatFloat(kTutarBicimi, 0));
+        l->setText(fmt::formatFloat(bicim::kIkiHane, 0));
 }
 
 void TFrmSatis::henuzYok(const QString& baslik)
@@ -211,7 +211,7 @@ void TFrmSatis::BtnEkleClick()
     EdtcariUnvan->setStyleSheet(QStringLiteral("border: 1px solid silver"));
     chb_ParaBirimi->setCurrentIndex(qBound(0, p.varsayilanpb, chb_ParaBirimi->count() - 1));
     EdtIade->setText(QStringLiteral("0"));
-    LbIadeTutar->setText(fmt::formatFloat(kTutarBicimi, 0));
+    LbIadeTutar->setText(fmt::formatFloat(bicim::kIkiHane, 0));
     EdtIadePb->clear();
     cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(p.varsayilanulke)));
     TamKdv = false;
@@ -267,9 +267,9 @@ void TFrmSatis::BtnSilClick()
 
 void TFrmSatis::goster(SatisService& sv, const SatisBelgesi& b, bool yonetim)
 {
-    Ed_EklenecekKdv->setText(fmt::formatFloat(kTutarBicimi, b.ekKdv));
+    Ed_EklenecekKdv->setText(fmt::formatFloat(bicim::kIkiHane, b.ekKdv));
     EkKdvHareket = b.ekKdvHareket;
-    EdtIskonto->setText(fmt::formatFloat(kTutarBicimi, b.indirilenIskonto));
+    EdtIskonto->setText(fmt::formatFloat(bicim::kIkiHane, b.indirilenIskonto));
     EkIskontoHareket = b.ekIskontoHareket;
     EdtKullanici->setText(b.sysKullanici);
     // a stored 0 takes the day's rate (the question where the day has none), never 1
@@ -347,8 +347,8 @@ void TFrmSatis::Toplamlar()
     QLabel* const tutar[] = {lb_TL, lb_USD, lb_EUR, Lb_GBP};
     QLabel* const kalan[] = {lb_KalanTL, lb_KalanUsd, lb_KalanEur, lb_KalanGBP};
     for (int i = 0; i < 4; ++i) {
-        tutar[i]->setText(t.tutar[i] ? fmt::formatFloat(kTutarBicimi, *t.tutar[i]) : QString());
-        kalan[i]->setText(t.kalan[i] ? fmt::formatFloat(kTutarBicimi, *t.kalan[i]) : QString());
+        tutar[i]->setText(t.tutar[i] ? fmt::formatFloat(bicim::kIkiHane, *t.tutar[i]) : QString());
+        kalan[i]->setText(t.kalan[i] ? fmt::formatFloat(bicim::kIkiHane, *t.kalan[i]) : QString());
     }
 }
 

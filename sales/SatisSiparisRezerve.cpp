@@ -1,5 +1,6 @@
 #include "sales/SatisSiparisRezerve.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -16,12 +17,6 @@
 
 namespace talvo {
 
-namespace {
-
-const QString kBicim = QStringLiteral("###,##0.00");
-
-} // namespace
-
 TFSatisSiparisRezerve::TFSatisSiparisRezerve(const SiparisRezerveKaynagi& siparis, QWidget* parent)
     : TFBaseForm(parent), mt(new MemTable(this)), m_siparis(siparis)
 {
@@ -31,12 +26,12 @@ TFSatisSiparisRezerve::TFSatisSiparisRezerve(const SiparisRezerveKaynagi& sipari
     for (const char* f : {"StokKod", "Unvan", "SarfKod", "SarfUnvan"})
         mt->addField(QLatin1String(f));
     for (const char* f : {"Mevcut", "Rezerv", "Stok", "SatinAlma", "Ihtiyac", "Miktar"})
-        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), kBicim);
+        mt->addField(QLatin1String(f), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt->addField(QStringLiteral("Pb"));
-    mt->addField(QStringLiteral("Bf"), QMetaType(QMetaType::Double), kBicim);
+    mt->addField(QStringLiteral("Bf"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt->addField(QStringLiteral("Kdv"), QMetaType(QMetaType::Bool));
     mt->addField(QStringLiteral("KdvOran"), QMetaType(QMetaType::Double));
-    mt->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), kBicim);
+    mt->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 
     auto* lay = new QVBoxLayout(this);
     dbgTV = new GridView(this, QStringLiteral("dbgTV"));
@@ -44,7 +39,7 @@ TFSatisSiparisRezerve::TFSatisSiparisRezerve(const SiparisRezerveKaynagi& sipari
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), baslik, genislik);
         c->setReadOnly(salt);
         if (mt->field(mt->fieldIndex(QLatin1String(alan))).type == QMetaType(QMetaType::Double))
-            c->setDisplayFormat(kBicim);
+            c->setDisplayFormat(bicim::kIkiHane);
         return c;
     };
     sutun("Onay", QStringLiteral("Onay"), 40, false);

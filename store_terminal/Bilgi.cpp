@@ -1,6 +1,7 @@
 #include "store_terminal/Bilgi.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -22,7 +23,6 @@ namespace kaspo {
 
 namespace {
 
-const QString kTutarBicimi = QStringLiteral("###,##0.00");
 
 talvo::GridView* izgara(QWidget* ust, const char* ad, talvo::MemTable* mt,
                         const QList<std::pair<const char*, bool>>& kolonlar)
@@ -33,7 +33,7 @@ talvo::GridView* izgara(QWidget* ust, const char* ad, talvo::MemTable* mt,
                                             QLatin1String(alan), 80);
         c->setReadOnly(true);
         if (tutar)
-            c->setDisplayFormat(kTutarBicimi);
+            c->setDisplayFormat(talvo::bicim::kIkiHane);
     }
     g->setEditable(false);
     g->setInsertAllowed(false);
@@ -65,7 +65,7 @@ TFBilgiCari::TFBilgiCari(QWidget* parent)
     FDQuery1 = m_bakiye.get();
     FDQuery1->addField(QStringLiteral("AY"), QMetaType(QMetaType::Int));
     for (const char* f : {"BORC", "ALACAK", "SONUC"})
-        FDQuery1->addField(QLatin1String(f), QMetaType(QMetaType::Double), kTutarBicimi);
+        FDQuery1->addField(QLatin1String(f), QMetaType(QMetaType::Double), talvo::bicim::kIkiHane);
     FDQuery1->addField(QStringLiteral("clc_AyUnvan"));
     FDQuery1->addField(QStringLiteral("YIL"), QMetaType(QMetaType::Int));
     dbgBakiye = izgara(PageControl1, "dbgBakiye", FDQuery1,
@@ -76,12 +76,12 @@ TFBilgiCari::TFBilgiCari(QWidget* parent)
     FDQuery2->addField(QStringLiteral("TARIH"), QMetaType(QMetaType::QDate));
     FDQuery2->addField(QStringLiteral("MODELKOD"));
     for (const char* f : {"MIKTAR", "TUTAR"})
-        FDQuery2->addField(QLatin1String(f), QMetaType(QMetaType::Double), kTutarBicimi);
+        FDQuery2->addField(QLatin1String(f), QMetaType(QMetaType::Double), talvo::bicim::kIkiHane);
     dbgSatis = izgara(PageControl1, "dbgSatis", FDQuery2,
                       {{"TABLOADI", false}, {"TARIH", false}, {"MODELKOD", false}, {"MIKTAR", true}, {"TUTAR", true}});
     for (const char* f : {"MIKTAR", "TUTAR"}) {
         dbgSatis->columnByField(QLatin1String(f))->setFooterSum(true);
-        dbgSatis->columnByField(QLatin1String(f))->setFooterFormat(kTutarBicimi);
+        dbgSatis->columnByField(QLatin1String(f))->setFooterFormat(talvo::bicim::kIkiHane);
     }
     PageControl1->addTab(LstAdres, QStringLiteral("ADRES"));
     PageControl1->addTab(dbgBakiye, QStringLiteral("BAKİYE"));
@@ -208,7 +208,7 @@ TFBilgiModel::TFBilgiModel(QWidget* parent)
     mt_Mevcut->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,###"));
     dbgMevcut = izgara(PageControl1, "dbgMevcut", mt_Mevcut, {{"DepoKod", false}, {"StokKod", false}, {"Miktar", false}});
     dbgMevcut->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
-    dbgMevcut->columnByField(QStringLiteral("Miktar"))->setFooterFormat(kTutarBicimi);
+    dbgMevcut->columnByField(QStringLiteral("Miktar"))->setFooterFormat(talvo::bicim::kIkiHane);
     mt_Hareket = m_hareket.get();
     mt_Hareket->addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
     for (const char* f : {"CariNo", "CariUnvan", "ParaBirimi"})
@@ -220,11 +220,11 @@ TFBilgiModel::TFBilgiModel(QWidget* parent)
     mt_Uretim = m_uretim.get();
     for (const char* f : {"Istasyon", "Fasoncu", "StokKod", "StokUnvan"})
         mt_Uretim->addField(QLatin1String(f));
-    mt_Uretim->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt_Uretim->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), talvo::bicim::kIkiHane);
     dbgUretim = izgara(PageControl1, "dbgUretim", mt_Uretim,
                        {{"Istasyon", false}, {"Fasoncu", false}, {"StokKod", false}, {"StokUnvan", false}, {"Miktar", true}});
     dbgUretim->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
-    dbgUretim->columnByField(QStringLiteral("Miktar"))->setFooterFormat(kTutarBicimi);
+    dbgUretim->columnByField(QStringLiteral("Miktar"))->setFooterFormat(talvo::bicim::kIkiHane);
     PageControl1->addTab(ImgResim, QStringLiteral("RESİM"));
     PageControl1->addTab(dbgFiyat, QStringLiteral("FİYAT"));
     PageControl1->addTab(dbgMevcut, QStringLiteral("MEVCUT"));
@@ -378,8 +378,8 @@ TFBilgiMt::TFBilgiMt(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_uniqu
     auto* lay = new QVBoxLayout(cxGroupBox1);
     mt = m_mt.get();
     mt->addField(QStringLiteral("Unvan"));
-    mt->addField(QStringLiteral("Limit"), QMetaType(QMetaType::Double), kTutarBicimi);
-    mt->addField(QStringLiteral("Giden"), QMetaType(QMetaType::Double), kTutarBicimi);
+    mt->addField(QStringLiteral("Limit"), QMetaType(QMetaType::Double), talvo::bicim::kIkiHane);
+    mt->addField(QStringLiteral("Giden"), QMetaType(QMetaType::Double), talvo::bicim::kIkiHane);
     mt->addField(QStringLiteral("SonSevk"));
     dbgTV = izgara(cxGroupBox1, "dbgTV", mt, {{"Unvan", false}, {"Limit", true}, {"Giden", true}, {"SonSevk", false}});
     lay->addWidget(dbgTV, 1);

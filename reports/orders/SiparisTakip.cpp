@@ -2,6 +2,7 @@
 
 #include "accounts/SutunSecici.h"
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -37,7 +38,6 @@ namespace {
 
 using K = TakipTuru::Kind;
 
-const QString kBicim = QStringLiteral("###,##0.00");
 const QString kDegismis = QStringLiteral("Satır bu arada başka bir kullanıcı tarafından değiştirildi; liste yenilendi.");
 const QString kAlinmis = QStringLiteral("Bu teklif satırı bir siparişe alınmış; aktif edilemez.");
 
@@ -162,12 +162,12 @@ TFSiparisTakip::TFSiparisTakip(const TakipTuru& t, QWidget* parent) : TFBaseForm
                 c->setDisplayFormat(bicim);
             if (alan == QLatin1String("Miktar")) {
                 c->setFooterSum(true);
-                c->setFooterFormat(kBicim);
+                c->setFooterFormat(bicim::kIkiHane);
             } else if (alan == QLatin1String("Tutar") || alan == QLatin1String("KdvTutar") ||
                        alan == QLatin1String("TopTutar")) {
                 // amounts of different currencies are never added
                 c->setFooterSum(true);
-                c->setFooterFormat(kBicim);
+                c->setFooterFormat(bicim::kIkiHane);
                 c->setFooterSumPer(QStringLiteral("ParaBirimi"));
             }
         }

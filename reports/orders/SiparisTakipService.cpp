@@ -1,5 +1,6 @@
 #include "reports/orders/SiparisTakipService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
@@ -14,7 +15,6 @@ namespace {
 
 using K = TakipTuru::Kind;
 
-const QString kBicim = QStringLiteral("###,##0.00");
 // the stored rate counts, 7,5 % as 7,5
 const QString kOranBicimi = QStringLiteral("###,##0.##");
 // up to this many stock codes are read by a bound list, more in one pass over all codes
@@ -223,16 +223,16 @@ void SiparisTakipService::alanlar(MemTable& mt)
                           "StokKod", "ModelUnvan", "ParaBirimi"})
         mt.addField(QLatin1String(a), metin);
     for (const char* a : {"Miktar", "BirimFiyat", "Tutar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
     mt.addField(QStringLiteral("KdvOran"), ondalik, kOranBicimi);
     for (const char* a : {"KdvTutar", "TopTutar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
     mt.addField(QStringLiteral("TekHNo"), tam);
     mt.addField(QStringLiteral("TekSNo"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("BasTarih"), tarih, gun);
     mt.addField(QStringLiteral("BitTarih"), tarih, gun);
     for (const char* a : {"BMiktar", "KMiktar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
 }
 
 void SiparisTakipService::listele(int durum, const Kosul& k, MemTable& mt)

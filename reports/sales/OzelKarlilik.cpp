@@ -2,6 +2,7 @@
 
 #include "accounts/SutunSecici.h"
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelKarlilikEkrani");
 const QString kBolum = QStringLiteral("OzelKarlilikEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 const QString kSatisTurleri = QStringLiteral(" in ('SV', 'SI')");
 
 // One row of the list while it is built.
@@ -83,7 +83,7 @@ void OzelKarlilikService::alanlar(MemTable& mt)
         mt.addField(QLatin1String(a), metin);
     for (const char* a : {"GirenMiktar", "GirenBF", "GirenMaliyet", "CikanMiktar", "CikanBF", "CikanTutar", "CikanMaliyet",
                           "KarTutar", "KalanMiktar", "KalanMaliyet", "KalanCiro"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
     // Pay*: the row's share of the list's average (its cost ÷ the list's quantity), so that the
     // footer's sum under a unit price is that average
     for (const char* a : {"PayGirenBf", "PayCikanBf"})
@@ -477,7 +477,7 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
         GridColumn* col = dbgTV->addColumn(QStringLiteral("dbgTV") + f, f, QString::fromUtf8(k.baslik), 80);
         col->setReadOnly(true);
         if (mt.fieldIndex(f) >= 8)
-            col->setDisplayFormat(kBicim);
+            col->setDisplayFormat(bicim::kIkiHane);
         // under the unit prices the list's averages, as the boxes below show them
         if (f == QLatin1String("GirenBF"))
             col->setFooterField(QStringLiteral("PayGirenBf"));
@@ -553,9 +553,9 @@ void TFOzelKarlilikEkrani::BtnGosterClick()
         }))
         return;
     if (s.ortMaliyet)
-        EdtOrtMaliyet->setText(fmt::formatFloat(kBicim, *s.ortMaliyet));
+        EdtOrtMaliyet->setText(fmt::formatFloat(bicim::kIkiHane, *s.ortMaliyet));
     if (s.ortBf)
-        EdtOrtBf->setText(fmt::formatFloat(kBicim, *s.ortBf));
+        EdtOrtBf->setText(fmt::formatFloat(bicim::kIkiHane, *s.ortBf));
     eksik.ekle(s.eksik);
     lbKurEksik->setText(eksik.metin());
 }

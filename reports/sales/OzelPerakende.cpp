@@ -1,6 +1,7 @@
 #include "reports/sales/OzelPerakende.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelPerakendeEkrani");
 const QString kBolum = QStringLiteral("OzelPerakendeEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 const QString kGrupBicimi = QStringLiteral("###,###.00");
 
 // The three retail kinds: their literal, header and line tables; a return counts negative.
@@ -117,16 +117,16 @@ void OzelPerakendeService::alanlar(const Tablolar& t)
             t.ana.addField(a, QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
         else if (i == aMiktar || i == aListeFiyat || i == aBCode || i == aBCode2 || i == aIskonto ||
                  (i >= aBirimFiyat && i <= aToplamTutar))
-            t.ana.addField(a, ondalik, kBicim);
+            t.ana.addField(a, ondalik, bicim::kIkiHane);
         else
             t.ana.addField(a, metin);
     }
     t.nakit.clearAll();
     t.nakit.addField(QStringLiteral("KasaNo"), metin);
-    t.nakit.addField(QStringLiteral("Tutar"), ondalik, kBicim);
+    t.nakit.addField(QStringLiteral("Tutar"), ondalik, bicim::kIkiHane);
     t.kk.clearAll();
     t.kk.addField(QStringLiteral("BankaNo"), metin);
-    t.kk.addField(QStringLiteral("Tutar"), ondalik, kBicim);
+    t.kk.addField(QStringLiteral("Tutar"), ondalik, bicim::kIkiHane);
     t.kk.addField(QStringLiteral("DepoKod"), metin);
     t.model.clearAll();
     t.model.addField(QStringLiteral("ModelKod"), metin);

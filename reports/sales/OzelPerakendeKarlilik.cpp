@@ -1,6 +1,7 @@
 #include "reports/sales/OzelPerakendeKarlilik.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelPerakendeKarlilikEkrani");
 const QString kBolum = QStringLiteral("OzelPerakendeKarlilikEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 // The entry kinds whose net quantity up to the period's end is what came into a warehouse.
 const QStringList kGirisTurleri{QStringLiteral("UMG"), QStringLiteral("NC"),  QStringLiteral("NG"),
@@ -74,7 +74,7 @@ void OzelPerakendeKarlilikService::alanlar(MemTable& mt)
                           f.startsWith(QLatin1String("Giren")) || f.startsWith(QLatin1String("Kalan")) ||
                           f.startsWith(QLatin1String("Kar"));
         if (sayi)
-            mt.addField(f, QMetaType(QMetaType::Double), kBicim);
+            mt.addField(f, QMetaType(QMetaType::Double), bicim::kIkiHane);
         else
             mt.addField(f, QMetaType(QMetaType::QString));
     }
@@ -288,7 +288,7 @@ TFOzelPerakendeKarlilikEkrani::TFOzelPerakendeKarlilikEkrani(QWidget* parent) : 
         auto* l = new QLabel(QString::fromUtf8(metin), cxGroupBox2);
         l->setObjectName(QStringLiteral("lb") + QLatin1String(ad).mid(2));
         alt->addWidget(l);
-        auto* e = new QLineEdit(fmt::formatFloat(kBicim, 0), cxGroupBox2);
+        auto* e = new QLineEdit(fmt::formatFloat(bicim::kIkiHane, 0), cxGroupBox2);
         e->setObjectName(QLatin1String(ad));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
@@ -377,10 +377,10 @@ void TFOzelPerakendeKarlilikEkrani::BtnYazdirClick()
             s = OzelPerakendeKarlilikService(*Dm).listele(a, AnaSorgu, [&](int i, int n) { return ilerleme(i, n); });
         }))
         return;
-    EdAlisKdv->setText(fmt::formatFloat(kBicim, s.alisKdv));
-    EdSatisKdv->setText(fmt::formatFloat(kBicim, s.satisKdv));
-    EdMasraf->setText(fmt::formatFloat(kBicim, s.masraf));
-    EdKalan->setText(fmt::formatFloat(kBicim, s.kalan()));
+    EdAlisKdv->setText(fmt::formatFloat(bicim::kIkiHane, s.alisKdv));
+    EdSatisKdv->setText(fmt::formatFloat(bicim::kIkiHane, s.satisKdv));
+    EdMasraf->setText(fmt::formatFloat(bicim::kIkiHane, s.masraf));
+    EdKalan->setText(fmt::formatFloat(bicim::kIkiHane, s.kalan()));
     KurEksigi eksik;
     eksik.ekle(s.eksik);
     lbKurEksik->setText(eksik.metin());

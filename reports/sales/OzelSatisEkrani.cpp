@@ -1,5 +1,6 @@
 #include "reports/sales/OzelSatisEkrani.h"
 
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
@@ -52,7 +53,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelSatisEkrani");
 const QString kBolum = QStringLiteral("OzelSatisEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 // The output currencies and the prefix of the lines' stored columns of each.
 const QStringList kDokumPB{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
@@ -76,7 +76,7 @@ void OzelSatisService::alanlar(MemTable& mt)
         if (a == QLatin1String("HareketNo") || a == QLatin1String("SiraNo") || a == QLatin1String("Link_FaturaSistemNo"))
             mt.addField(a, tam);
         else if (i >= 2 && i <= 14)
-            mt.addField(a, ondalik, kBicim);
+            mt.addField(a, ondalik, bicim::kIkiHane);
         else if (a == QLatin1String("Tarih"))
             mt.addField(a, QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
         else

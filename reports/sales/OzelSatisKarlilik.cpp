@@ -2,6 +2,7 @@
 
 #include "accounts/SutunSecici.h"
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
@@ -39,7 +40,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFOzelSatisKarlilikEkrani");
 const QString kBolum = QStringLiteral("OzelSatisKarlilikEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 // The movements with their amounts, the stock card's special codes and model.
 const QString kKaynak = QStringLiteral("from sss_v_stoktutar se join sss_kr_stokkart sk on se.stokkod = sk.stokkod ");
@@ -61,7 +61,7 @@ void OzelSatisKarlilikService::alanlar(MemTable& mt)
         mt.addField(QLatin1String(a), metin);
     for (const char* a : {"GirenMiktar", "GirenBF", "GirenTutar", "CikanMiktar", "CikanBF", "CikanTutar", "CikanMaliyet",
                           "KarTutar"})
-        mt.addField(QLatin1String(a), ondalik, kBicim);
+        mt.addField(QLatin1String(a), ondalik, bicim::kIkiHane);
 }
 
 int OzelSatisKarlilikService::listele(const SatisKarlilikAyari& a, MemTable& mt,
@@ -282,7 +282,7 @@ TFOzelSatisKarlilikEkrani::TFOzelSatisKarlilikEkrani(QWidget* parent) : TFBaseRa
                    80);
     for (GridColumn* col : dbgTV->columns())
         if (mt.fieldIndex(col->fieldName()) >= 8)
-            col->setDisplayFormat(kBicim);
+            col->setDisplayFormat(bicim::kIkiHane);
     lay->addWidget(dbgTV, 1);
     lbKurEksik = kurEksikEtiketi(dxStatusBar1, 1);
 

@@ -1,5 +1,6 @@
 #include "reports/sales/SatisAnaliz.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
 #include "core/SqlText.h"
@@ -37,7 +38,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz");
 const QString kBolum = QStringLiteral("SatisAnaliz");
-const QString kTutar = QStringLiteral("###,##0.00");
 
 // A ";" list of a store card, its codes in order, blanks left out.
 QStringList kodlar(const QString& liste)
@@ -74,7 +74,7 @@ void SatisAnalizService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("DepoKod"));
     mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
     for (const char* a : {"Ciro", "Iade", "NetCiro", "Nakit", "KK", "Cek", "Havale", "Tahsilat"})
-        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), kTutar);
+        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 QHash<QString, SatisAnalizService::Hesaplar> SatisAnalizService::magazaHesaplari() const

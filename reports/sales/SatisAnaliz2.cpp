@@ -1,5 +1,6 @@
 #include "reports/sales/SatisAnaliz2.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/GridView.h"
@@ -26,7 +27,6 @@ namespace {
 const QString kSinif = QStringLiteral("TFSatisAnaliz2");
 const QString kBolum = QStringLiteral("SatisAnaliz2");
 const QString kTam = QStringLiteral("###,##0");
-const QString kOndalik = QStringLiteral("###,##0.00");
 
 double bol(double a, double b)
 {
@@ -65,7 +65,7 @@ void SatisAnaliz2Service::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("SepetSayisi"), QMetaType(QMetaType::Int), kTam);
     mt.addField(QStringLiteral("SepetSayisi2"), QMetaType(QMetaType::Int));
     for (const char* a : {"SepetOrt", "SepetAdetOrt", "GunlukSepetSay", "GunlukSatisAdet", "GunlukAdet"})
-        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), kOndalik);
+        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("Mt"), QMetaType(QMetaType::Int));
 }
 
@@ -73,7 +73,7 @@ void SatisAnaliz2Service::temsilciAlanlari(MemTable& mt1)
 {
     mt1.clearAll();
     mt1.addField(QStringLiteral("Unvan"));
-    mt1.addField(QStringLiteral("Adet"), QMetaType(QMetaType::Double), kOndalik);
+    mt1.addField(QStringLiteral("Adet"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt1.addField(QStringLiteral("Sepet"), QMetaType(QMetaType::Int));
     mt1.addField(QStringLiteral("CariSay"), QMetaType(QMetaType::Int));
 }
@@ -212,7 +212,7 @@ TFSatisAnaliz2::TFSatisAnaliz2(QWidget* parent) : TFBaseForm(parent)
         c->setReadOnly(true);
         if (QLatin1String(a) == QLatin1String("Adet") || QLatin1String(a) == QLatin1String("Sepet")) {
             c->setFooterSum(true);
-            c->setFooterFormat(QLatin1String(a) == QLatin1String("Adet") ? kOndalik : kTam);
+            c->setFooterFormat(QLatin1String(a) == QLatin1String("Adet") ? bicim::kIkiHane : kTam);
         }
     }
     alt->addWidget(dbgTV1, 1);

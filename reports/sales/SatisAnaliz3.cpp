@@ -1,5 +1,6 @@
 #include "reports/sales/SatisAnaliz3.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Database.h"
@@ -36,7 +37,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz3");
 const QString kBolum = QStringLiteral("SatisAnaliz3");
-const QString kOndalik = QStringLiteral("###,##0.00");
 const QStringList kMetinler{"ModelKod", "Unvan", "Ok1", "Ok2", "Ok3", "Ok4", "Ok5"};
 const QStringList kSayilar{"Son15Giren", "GecenHaftaSatisAdet", "GecenHafta", "StokAdet", "GecenHaftaCiro"};
 
@@ -55,11 +55,11 @@ void SatisAnaliz3Service::alanlar(MemTable& mt)
     for (const QString& a : kMetinler)
         mt.addField(a);
     for (const QString& a : kSayilar)
-        mt.addField(a, QMetaType(QMetaType::Double), kOndalik);
+        mt.addField(a, QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt.addField(QStringLiteral("UretimYerAdet"));
     mt.addField(QStringLiteral("ReyonOmru"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
     mt.addField(QStringLiteral("SatmayanGunSayisi"), QMetaType(QMetaType::Double), QStringLiteral("###,##0"));
-    mt.addField(QStringLiteral("UretimAdet"), QMetaType(QMetaType::Double), kOndalik);
+    mt.addField(QStringLiteral("UretimAdet"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     for (const char* a : {"Tema", "Sezon", "Kategori"})
         mt.addField(QLatin1String(a));
 }
@@ -147,7 +147,7 @@ void SatisAnaliz3Service::listele(const QStringList& cinsler, const QDate& bugun
                 v << q.value(c).toString().trimmed();
             v << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
             const auto y = yer.constFind(model);
-            v << (y == yer.cend() ? QString() : y->first + QStringLiteral(" - ") + fmt::formatFloat(kOndalik, y->second));
+            v << (y == yer.cend() ? QString() : y->first + QStringLiteral(" - ") + fmt::formatFloat(bicim::kIkiHane, y->second));
             v << (ilkUretim.contains(model) ? double(ilkUretim[model].daysTo(bugun)) : 0.0);
             v << (sonSatis.contains(model) ? double(sonSatis[model].daysTo(bugun)) : 0.0);
             v << (y == yer.cend() ? 0.0 : y->second);
@@ -252,7 +252,7 @@ TFSatisAnaliz3::TFSatisAnaliz3(QWidget* parent) : TFBaseForm(parent)
                        {"Sezon", "Sezon", false},
                        {"Kategori", "Kategori", false},
                    },
-                   80, kOndalik);
+                   80, bicim::kIkiHane);
     // the open quantity's sum under the location
     dbgTV->columnByName(QStringLiteral("dbgTVUretimYerAdet"))->setFooterField(QStringLiteral("UretimAdet"));
     dbgTV->view()->header()->setMinimumHeight(40);

@@ -1,5 +1,6 @@
 #include "reports/sales/SatisAnaliz4.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Database.h"
@@ -30,7 +31,6 @@ namespace {
 const QString kSinif = QStringLiteral("TFSatisAnaliz4");
 const QString kBolum = QStringLiteral("SatisAnaliz4");
 const QString kTam = QStringLiteral("###,##0");
-const QString kOndalik = QStringLiteral("###,##0.00");
 
 double pay(double deger, double toplam)
 {
@@ -46,7 +46,7 @@ void SatisAnaliz4Service::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("ModelSayisi"), QMetaType(QMetaType::Int), kTam);
     mt.addField(QStringLiteral("CikanModelSayisi"), QMetaType(QMetaType::Int), kTam);
     for (const char* a : {"GirenAdet", "CikanAdet", "SonucAdet", "GirenAdetPay", "CikanAdetPay", "SonucAdetPay"})
-        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), kOndalik);
+        mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void SatisAnaliz4Service::listele(const QStringList& cinsler, int kategori, MemTable& mt)

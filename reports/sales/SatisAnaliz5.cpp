@@ -3,6 +3,7 @@
 #include "accounts/AylikGrafikCizim.h"
 #include "accounts/CariGrafikService.h"
 #include "accounts/YeniCari.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -36,7 +37,6 @@ namespace {
 const QString kSinif = QStringLiteral("TFSatisAnaliz5");
 const QString kBolum = QStringLiteral("SatisAnaliz5");
 const QString kTam = QStringLiteral("###,##0");
-const QString kOndalik = QStringLiteral("###,##0.00");
 
 struct Alan {
     const char* ad;
@@ -219,7 +219,7 @@ TFSatisAnaliz5::TFSatisAnaliz5(QWidget* parent) : TFBaseForm(parent)
                        {"OrtBf", "OrtBf"},
                        {"SonTarih", "SonTarih"},
                    },
-                   80, kOndalik);
+                   80, bicim::kIkiHane);
     dbgTV->view()->header()->setMinimumHeight(40);
     lay->addWidget(dbgTV, 1);
     pm = new QMenu(this);

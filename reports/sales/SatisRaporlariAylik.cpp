@@ -1,6 +1,7 @@
 #include "reports/sales/SatisRaporlariAylik.h"
 
 #include "accounts/OzelCariAcici.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -33,7 +34,6 @@ namespace {
 using Tip = SatisRaporlariAylikService::Tip;
 
 const QString kSinif = QStringLiteral("TFSatisRaporlariAylik");
-const QString kOndalik = QStringLiteral("###,##0.00");
 const QString kToplam = QStringLiteral("TOPLAM");
 constexpr int kHazirSutun = 20;
 constexpr int kMetinBoyu = 20;
@@ -140,12 +140,12 @@ void SatisRaporlariAylikService::listele(Tip tip, bool tutar, const QString& pb,
     const QStringList anahtarlar = anahtarAlanlari(tip);
     for (const QString& a : anahtarlar)
         if (a == QLatin1String("Adet"))
-            mt.addField(a, QMetaType(QMetaType::Double), kOndalik);
+            mt.addField(a, QMetaType(QMetaType::Double), bicim::kIkiHane);
         else
             mt.addField(a);
     for (const QString& a : ayAlanlari)
-        mt.addField(a, QMetaType(QMetaType::Double), kOndalik);
-    mt.addField(kToplam, QMetaType(QMetaType::Double), kOndalik);
+        mt.addField(a, QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt.addField(kToplam, QMetaType(QMetaType::Double), bicim::kIkiHane);
     for (const Satir& s : satirlar) {
         QVariantList v = s.anahtar;
         double toplam = 0;
@@ -292,7 +292,7 @@ void TFSatisRaporlariAylik::BtnGosterClick()
         const bool toplam = i >= anahtar;
         c->setFooterSum(toplam);
         if (toplam)
-            c->setFooterFormat(kOndalik);
+            c->setFooterFormat(bicim::kIkiHane);
         c->setVisible(true);
     }
     dbgTV->setFocus();

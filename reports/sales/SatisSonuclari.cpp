@@ -1,5 +1,6 @@
 #include "reports/sales/SatisSonuclari.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -30,7 +31,6 @@ namespace talvo {
 namespace {
 
 const QString kSinif = QStringLiteral("TFSatisSonuclari");
-const QString kOndalik = QStringLiteral("###,##0.00");
 const QString kDiger = QStringLiteral("Diğer");
 
 // The despatch lines that count: live headers joined to their lines.
@@ -42,8 +42,8 @@ void tablo(MemTable* mt, const QStringList& tamlar, const QString& ad)
     for (const QString& t : tamlar)
         mt->addField(t, QMetaType(QMetaType::Int));
     mt->addField(ad);
-    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kOndalik);
-    mt->addField(QStringLiteral("Oran"), QMetaType(QMetaType::Double), kOndalik);
+    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt->addField(QStringLiteral("Oran"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 // One query's rows: the leading columns as they are, the last the summed quantity.
@@ -359,7 +359,7 @@ TFSatisSonuclari::TFSatisSonuclari(QWidget* parent) : TFBaseForm(parent)
                 col->setVisible(false);   // the keys
             if (alan == QLatin1String("Miktar")) {
                 col->setFooterSum(true);
-                col->setFooterFormat(kOndalik);
+                col->setFooterFormat(bicim::kIkiHane);
             }
             if (alan == QLatin1String("Oran"))
                 g->view()->setItemDelegateForColumn(col->index(), new OranCubugu(g));

@@ -1,5 +1,6 @@
 #include "reports/stock/ModelStokListeService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
@@ -16,7 +17,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTutar = QStringLiteral("###,##0.00");
 
 // " and <kolon> in ('a','b') ": the ticked values of a box.
 QString listeKosulu(const QString& kolon, const std::optional<QStringList>& kutu)
@@ -45,7 +45,7 @@ void ModelStokListeService::alanlar(MemTable& mt)
     for (const char* f : {"CinsKod", "Kod", "Unvan"})
         mt.addField(QLatin1String(f), metin);
     for (const char* f : {"Maliyet", "AlisFiyat", "TL", "USD", "EUR"})
-        mt.addField(QLatin1String(f), sayi, kTutar);
+        mt.addField(QLatin1String(f), sayi, bicim::kIkiHane);
     for (const char* f : {"BarkodNo", "ResimYolu", "Ok1", "Ok2", "Ok3", "Ok4", "Ok5", "Tema", "Sezon", "Kategori",
                           "ModelKod", "NitelikVeri1", "NitelikVeri2", "SatisHesapNo", "SatisIskontoHesapNo",
                           "AlisHesapNo", "AlisIskontoHesapNo", "AlternatifBarkod", "AsortiBarkod"})
@@ -381,7 +381,7 @@ void ModelStokListeService::xml(const MemTable& mt, int tip, const StokAdedi& st
     QString oncekiModel;
     int varyasyon = 0;
     bool ilk = true;
-    const QString sifir = xmlSayi(kTutar, 0);
+    const QString sifir = xmlSayi(bicim::kIkiHane, 0);
     for (int r : sira) {
         const auto v = [&](const char* alan) { return mt.value(r, QLatin1String(alan)).toString(); };
         const QString model = v("ModelKod");
@@ -414,8 +414,8 @@ void ModelStokListeService::xml(const MemTable& mt, int tip, const StokAdedi& st
             {"SEO_SAYFAACIKLAMA", QStringLiteral("TİCİMAX")},
             {"UCRETSIZKARGO", QStringLiteral("0")},
             {"STOKADEDI", xmlSayi(QStringLiteral("###,##0"), stokAdet(v("Kod"), tip))},
-            {"ALISFIYATI", m.isNull() || !m.isValid() ? QString() : xmlSayi(kTutar, m.toDouble())},
-            {"SATISFIYATI", xmlSayi(kTutar, mt.value(r, QStringLiteral("TL")).toDouble())},
+            {"ALISFIYATI", m.isNull() || !m.isValid() ? QString() : xmlSayi(bicim::kIkiHane, m.toDouble())},
+            {"SATISFIYATI", xmlSayi(bicim::kIkiHane, mt.value(r, QStringLiteral("TL")).toDouble())},
             {"INDIRIMLIFIYAT", sifir},
             {"UYETIPIFIYAT1", sifir},
             {"UYETIPIFIYAT2", sifir},

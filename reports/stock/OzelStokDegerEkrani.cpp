@@ -2,6 +2,7 @@
 
 #include "accounts/SutunSecici.h"
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Format.h"
@@ -36,7 +37,6 @@ namespace {
 const QString kSinif = QStringLiteral("TFOzelStokDegerEkrani");
 const QString kForm = QStringLiteral("FOzelStokDegerEkrani");
 const QString kIzgara = QStringLiteral("OzelStokDegerEkrani");
-const QString kBicim = QStringLiteral("###,##0.00");
 
 struct Kolon {
     const char* ad;
@@ -140,7 +140,7 @@ TFOzelStokDegerEkrani::TFOzelStokDegerEkrani(QWidget* parent) : TFBaseRaporDialo
         GridColumn* c = dbgTV->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), baslik, k.tutar ? 90 : 110);
         c->setReadOnly(true);
         if (k.tutar)
-            c->setDisplayFormat(kBicim);
+            c->setDisplayFormat(bicim::kIkiHane);
     }
     for (const char* ad : {"dbgTVKalanMiktar", "dbgTVKalanMaliyet", "dbgTVSatisCiro"})
         dbgTV->columnByName(QLatin1String(ad))->setFooterSum(true);
@@ -229,7 +229,7 @@ void TFOzelStokDegerEkrani::BtnYazdirClick()
         mt.clear();   // cancelled: nothing shows
         return;
     }
-    EdtOrtMaliyet->setText(fmt::formatFloat(kBicim, ortalama));
+    EdtOrtMaliyet->setText(fmt::formatFloat(bicim::kIkiHane, ortalama));
 }
 
 void TFOzelStokDegerEkrani::BtnDuzenleClick()

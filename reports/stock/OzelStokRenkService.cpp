@@ -1,5 +1,6 @@
 #include "reports/stock/OzelStokRenkService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "reports/stock/StokHareketKaynagi.h"
@@ -8,14 +9,13 @@ namespace talvo {
 
 namespace {
 
-const QString kMiktar = QStringLiteral("###,##0.00");
 
 // Reads the whole result first: only a read that succeeded replaces the rows.
 void oku(SqlQuery& q, MemTable& mt, const QList<std::pair<QString, QMetaType>>& alanlar)
 {
     if (mt.fieldCount() == 0)
         for (const auto& [ad, tur] : alanlar)
-            mt.addField(ad, tur, tur.id() == QMetaType::Double ? kMiktar : QString());
+            mt.addField(ad, tur, tur.id() == QMetaType::Double ? bicim::kIkiHane : QString());
     q.exec();
     QList<QVariantList> satirlar;
     while (q.next()) {

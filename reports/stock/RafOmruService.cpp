@@ -1,5 +1,6 @@
 #include "reports/stock/RafOmruService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
@@ -15,7 +16,6 @@ namespace talvo {
 
 namespace {
 
-const QString kMiktar = QStringLiteral("###,##0.00");
 
 // The kinds each figure sums.
 const QSet<QString> kGirisler{QStringLiteral("MG"), QStringLiteral("UMG"), QStringLiteral("NG"), QStringLiteral("NFG"),
@@ -84,27 +84,27 @@ void RafOmruService::alanlar(MemTable& mt)
     for (const char* f : {"DepoKod", "ModelKod", "ModelUnvan"})
         mt.addField(QLatin1String(f), metin);
     mt.addField(QStringLiteral("IlkGirisTarih"), tarihT);
-    mt.addField(QStringLiteral("GirenMiktar"), sayi, kMiktar);
+    mt.addField(QStringLiteral("GirenMiktar"), sayi, bicim::kIkiHane);
     mt.addField(QStringLiteral("IlkCikisTarih"), tarihT);
-    mt.addField(QStringLiteral("CikanMiktar"), sayi, kMiktar);
+    mt.addField(QStringLiteral("CikanMiktar"), sayi, bicim::kIkiHane);
     mt.addField(QStringLiteral("GirdigiDepo"), metin);
     mt.addField(QStringLiteral("CiktigiDepo"), metin);
     mt.addField(QStringLiteral("SatisSuresi"), tam);
     mt.addField(QStringLiteral("RafOmru"), sayi, QStringLiteral("###,##0"));
-    mt.addField(QStringLiteral("ToplamGiren"), sayi, kMiktar);
-    mt.addField(QStringLiteral("ToplamCikan"), sayi, kMiktar);
+    mt.addField(QStringLiteral("ToplamGiren"), sayi, bicim::kIkiHane);
+    mt.addField(QStringLiteral("ToplamCikan"), sayi, bicim::kIkiHane);
     mt.addField(QStringLiteral("KalanSure"), tam);
     mt.addField(QStringLiteral("SonCikisTarih"), tarihT);
     mt.addField(QStringLiteral("KaldigiSure"), tam);
     mt.addField(QStringLiteral("SonSatisSuresi"), tam);
     for (const char* f : {"KalanMiktar", "UMG", "NAKIL", "SAYIM", "IADE"})
-        mt.addField(QLatin1String(f), sayi, kMiktar);
+        mt.addField(QLatin1String(f), sayi, bicim::kIkiHane);
     mt.addField(QStringLiteral("OrtGirisTarih"), tarihT);
     mt.addField(QStringLiteral("OrtCikisTarih"), tarihT);
     for (int i = 1; i <= 5; ++i)
         mt.addField(QStringLiteral("OK%1").arg(i), metin);
     mt.addField(QStringLiteral("SonGirisTarih"), tarihT);
-    mt.addField(QStringLiteral("SonGirenMiktar"), sayi, kMiktar);
+    mt.addField(QStringLiteral("SonGirenMiktar"), sayi, bicim::kIkiHane);
 }
 
 QString RafOmruService::anaSorgu(const QString& depoMetni) const
@@ -268,7 +268,7 @@ void RafOmruService::detayAlanlari(MemTable& mt)
         return;
     mt.addField(QStringLiteral("TabloAdi"));
     mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
-    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kMiktar);
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }
 
 void RafOmruService::detay(const QString& depoKod, const QString& modelKod, MemTable& mt)

@@ -1,5 +1,6 @@
 #include "reports/stock/StokEkstreService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
@@ -16,7 +17,6 @@ namespace talvo {
 
 namespace {
 
-const QString kBicim = QStringLiteral("###,##0.00");
 constexpr int kAdim = 1000;   // rows between two progress steps
 
 QString kod(const char* kolon, const QString& metin)
@@ -87,7 +87,7 @@ void alanlariKur(MemTable& mt, const QList<std::pair<const char*, QMetaType::Typ
     mt.clearAll();
     for (const auto& [ad, tur] : alanlar)
         mt.addField(QLatin1String(ad), QMetaType(tur),
-                    tur == QMetaType::Double ? kBicim : QString());
+                    tur == QMetaType::Double ? bicim::kIkiHane : QString());
 }
 
 QDateTime tarihSaat(const QVariant& v)
@@ -152,7 +152,7 @@ DokumDegeri dokumDegeri(const TDm& dm, const QString& pb, double birimFiyat, dou
 
 QString FiyatliEkstreSonucu::dipBF() const
 {
-    return fmt::formatFloat(kBicim, toplamMiktar != 0 ? toplamTutar / toplamMiktar : 0.0);
+    return fmt::formatFloat(bicim::kIkiHane, toplamMiktar != 0 ? toplamTutar / toplamMiktar : 0.0);
 }
 
 QString StokEkstreService::tarihHatasi(const StokEkstreSecimi& s)

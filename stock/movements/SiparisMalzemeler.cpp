@@ -1,5 +1,6 @@
 #include "stock/movements/SiparisMalzemeler.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -18,7 +19,6 @@ namespace talvo {
 
 namespace {
 
-const QString kSayi = QStringLiteral("###,##0.00");
 const QString kSatinAlmaSiparis = QStringLiteral("TFSatinAlmaSiparis");
 constexpr int kSatinAlmaSiparisFormNo = 245100;
 
@@ -29,11 +29,11 @@ TFSiparisMalzemeler::TFSiparisMalzemeler(QWidget* parent) : TFBaseForm(parent), 
     setObjectName(QStringLiteral("FSiparisMalzemeler"));
     setWindowTitle(QStringLiteral("Sipariş Malzemeler"));
     mt->addField(QStringLiteral("ModelKod"));
-    mt->addField(QStringLiteral("Mevcut"), QMetaType(QMetaType::Double), kSayi);
+    mt->addField(QStringLiteral("Mevcut"), QMetaType(QMetaType::Double), bicim::kIkiHane);
     mt->addField(QStringLiteral("HamMadde"));
-    mt->addField(QStringLiteral("HMevcut"), QMetaType(QMetaType::Double), kSayi);
-    mt->addField(QStringLiteral("Bf"), QMetaType(QMetaType::Double), kSayi);
-    mt->addField(QStringLiteral("Ihtiyac"), QMetaType(QMetaType::Double), kSayi);
+    mt->addField(QStringLiteral("HMevcut"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt->addField(QStringLiteral("Bf"), QMetaType(QMetaType::Double), bicim::kIkiHane);
+    mt->addField(QStringLiteral("Ihtiyac"), QMetaType(QMetaType::Double), bicim::kIkiHane);
 
     auto* root = new QVBoxLayout(cxGroupBox1);
     dbgTv = new GridView(cxGroupBox1, QStringLiteral("dbgTv"));
@@ -46,7 +46,7 @@ TFSiparisMalzemeler::TFSiparisMalzemeler(QWidget* parent) : TFBaseForm(parent), 
     for (const auto& k : kolonlar) {
         GridColumn* c = dbgTv->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), QLatin1String(k.baslik), 100);
         if (k.sayi)
-            c->setDisplayFormat(kSayi);
+            c->setDisplayFormat(bicim::kIkiHane);
         c->setReadOnly(qstrcmp(k.alan, "Bf") != 0);
     }
     dbgTv->setTable(mt);
