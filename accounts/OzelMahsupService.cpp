@@ -1,5 +1,6 @@
 #include "accounts/OzelMahsupService.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -8,11 +9,10 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 QDate tarihOku(const QString& metin)
 {
-    const QDate d = QDate::fromString(metin.trimmed(), kTarihBicimi);
+    const QDate d = QDate::fromString(metin.trimmed(), bicim::kTarih);
     if (!d.isValid())
         throw ConvertError::notDate(metin.trimmed());
     return d;
@@ -23,10 +23,10 @@ QDate tarihOku(const QString& metin)
 std::optional<std::pair<QString, QString>> OzelMahsupService::tarihAraligi(TarihSecimi secim, int gun,
                                                                            const QDate& bugun)
 {
-    const QString son = bugun.toString(kTarihBicimi);
+    const QString son = bugun.toString(bicim::kTarih);
     switch (secim) {
     case TarihSecimi::SonGun:
-        return std::make_pair(bugun.addDays(-gun).toString(kTarihBicimi), son);
+        return std::make_pair(bugun.addDays(-gun).toString(bicim::kTarih), son);
     case TarihSecimi::SonAy:
         return std::make_pair((bugun.month() < 10 ? QStringLiteral("01.0") : QStringLiteral("01."))
                                   + QString::number(bugun.month()) + QLatin1Char('.') + QString::number(bugun.year()),

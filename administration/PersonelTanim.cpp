@@ -32,7 +32,6 @@ namespace talvo {
 namespace {
 
 const QString kSinif = QStringLiteral("TFPersonelTanim");
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 // Runs `fn` on the events of one control without taking over the card's own event filter.
 class OlayFiltresi : public QObject {
@@ -76,7 +75,7 @@ TFPersonelTanim::TFPersonelTanim(QWidget* parent) : TFTanimKart(parent)
 
     const auto tarihAlani = [this](const char* ad) {
         auto* d = adli(new QDateEdit(cxGroupBox2), ad);
-        d->setDisplayFormat(kTarihBicimi);
+        d->setDisplayFormat(bicim::kTarih);
         d->setCalendarPopup(true);
         d->setMinimumDate(QDate(1899, 12, 30));
         return d;
@@ -203,7 +202,7 @@ TFPersonelTanim::TFPersonelTanim(QWidget* parent) : TFTanimKart(parent)
     dbg = new GridView(cxGroupBox2, QStringLiteral("dbg"));
     dbg->addColumn(QStringLiteral("dbgTVRecNo"), QStringLiteral("RecNo"), QStringLiteral("#"), 40);
     dbg->addColumn(QStringLiteral("dbgTVTarih"), QStringLiteral("Tarih"), QStringLiteral("Tarih"), 90)
-        ->setDisplayFormat(kTarihBicimi);
+        ->setDisplayFormat(bicim::kTarih);
     dbg->addColumn(QStringLiteral("dbgTVAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Aciklama"), 260);
     dbg->addColumn(QStringLiteral("dbgTVBorc"), QStringLiteral("BorcTutarTL"), QStringLiteral("Borc"), 100)
         ->setFooterSum(true);

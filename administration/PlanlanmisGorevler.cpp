@@ -21,7 +21,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 QPushButton* dugme(QWidget* parent, QHBoxLayout* l, const char* ad, const QString& metin)
 {
@@ -52,7 +51,7 @@ TFPlanlanmisGorevler::TFPlanlanmisGorevler(QWidget* parent) : TFPersonelPlanEkra
                                        QString::fromLatin1(f), 90);
         c->setReadOnly(true);
         if (c->fieldName().contains(QLatin1String("Tarih")))
-            c->setDisplayFormat(kTarihBicimi);
+            c->setDisplayFormat(bicim::kTarih);
     }
     dbg->setTable(&mt);
     l->addWidget(dbg, 1);
@@ -119,7 +118,7 @@ TFPlanGorevYeni::TFPlanGorevYeni(QWidget* parent) : TFPersonelPlanEkrani(parent)
     KKTaksit->addColumn(QStringLiteral("KKTaksitTaksitNo"), QStringLiteral("TaksitNo"), QStringLiteral("TaksitNo"), 70)
         ->setReadOnly(true);
     KKTaksit->addColumn(QStringLiteral("KKTaksitVade"), QStringLiteral("Vade"), QStringLiteral("Vade"), 100)
-        ->setDisplayFormat(kTarihBicimi);
+        ->setDisplayFormat(bicim::kTarih);
     KKTaksit->addColumn(QStringLiteral("KKTaksitTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 110)
         ->setFooterSum(true);
     KKTaksit->addColumn(QStringLiteral("KKTaksitLink_CariHareketNo"), QStringLiteral("Link_CariHareketNo"),
@@ -151,7 +150,7 @@ TFPlanGorevYeni::~TFPlanGorevYeni()
 void TFPlanGorevYeni::BtnTaksitClick()
 {
     TFrmTaksitSihirbazi w(this);
-    w.DVade->setText(QDate::currentDate().toString(kTarihBicimi));
+    w.DVade->setText(QDate::currentDate().toString(bicim::kTarih));
     w.EdtTaksitAdet->setText(QStringLiteral("1"));
     // closed without "TAMAM": the lines stay as they were
     if (!w.goster())

@@ -1,6 +1,7 @@
 #include "invoicing/SerbestFisForm.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "finance/BelgeDamgasi.h"
 #include "invoicing/IslemKuruAc.h"
@@ -30,7 +31,6 @@ namespace {
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 const QStringList kSatirTurleri{QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")};
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kFarkHesabi = QStringLiteral("194.01.00001");
 const QString kIniBolum = QStringLiteral("SerbestFis");   // both kinds keep the state here
 
@@ -262,7 +262,7 @@ void TFSerbestFisBase::yeniFis()
     const QString no = Dm->HareketNoOku(QStringLiteral("BasMahsup"));
     EdtMahsupNo->setText(no);
     EdtAciklama->setText(no + QStringLiteral(" no\"lu Serbest Fiş "));
-    Tarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    Tarih->setText(TDm::GetSqlDate().toString(bicim::kTarih));
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
     CbPb->setCurrentIndex(0);
     const IniFile ini(formsIniPath());
@@ -336,7 +336,7 @@ void TFSerbestFisBase::satirHesapDegisti(int row)
     try {
         if (SerbestFisService::kartSatiri(hesap))
             mt->setValue(row, QStringLiteral("Bakiye"),
-                         Dm->GetCariBakiye(hesap, QDate::fromString(Tarih->text(), kTarihBicimi), QStringLiteral("0"),
+                         Dm->GetCariBakiye(hesap, QDate::fromString(Tarih->text(), bicim::kTarih), QStringLiteral("0"),
                                            CbPb->currentText(), QStringLiteral("F")));
         mt->setValue(row, QStringLiteral("Borc"), 0.0);
         mt->setValue(row, QStringLiteral("Alacak"), 0.0);
@@ -405,7 +405,7 @@ MahsupFisi TFSerbestFisBase::fis() const
     MahsupFisi f;
     f.hareketNo = EdtMahsupNo->text().trimmed().toLongLong();
     damgayiYaz(*this, f);
-    f.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    f.tarih = QDate::fromString(Tarih->text(), bicim::kTarih);
     f.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     f.paraBirimi = CbPb->currentText();
     f.drm = cb_Drm->currentText();
@@ -449,7 +449,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     const QScopedValueRollback a(AutoEdit, true);
     EdtMahsupNo->setText(QString::number(f.hareketNo));
     EdtAciklama->setText(f.aciklama);
-    Tarih->setText(f.tarih.toString(kTarihBicimi));
+    Tarih->setText(f.tarih.toString(bicim::kTarih));
     DSaat->setText(saatMetni(f.saat));
     CbPb->setCurrentIndex(CbPb->findText(f.paraBirimi));
     cb_Drm->setCurrentIndex(cb_Drm->findText(f.drm));
@@ -565,7 +565,7 @@ void TFSerbestFisBase::TarihExit()
     if ((glbDurum != Ekle && glbDurum != Degistir) || !Tarih->isModified())
         return;
     Tarih->setModified(false);
-    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    const QDate tarih = QDate::fromString(Tarih->text(), bicim::kTarih);
     if (!tarih.isValid())
         return;
     // the date's selling rates; a rate the user declines to define stays 0 and stops the save
@@ -635,7 +635,7 @@ void TFSerbestFisBase::BtnDegistirClick()
 {
     if (glbDurum != Gozat || !yazanBizMi())
         return;
-    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    const QDate tarih = QDate::fromString(Tarih->text(), bicim::kTarih);
     if (Dm->FlgEntegreGun != 0 && tarih.isValid() && tarih.daysTo(TDm::GetSqlDate()) >= Dm->FlgEntegreGun) {
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
         return;
@@ -733,7 +733,7 @@ void TFSerbestFisBase::BtnYeniFisClick()
         satirEkle(s);
     mt->endUpdate();
     if (!satirlar.isEmpty()) {
-        Tarih->setText(tarih.toString(kTarihBicimi));
+        Tarih->setText(tarih.toString(bicim::kTarih));
         CbPb->setCurrentIndex(CbPb->findText(pb));
         cb_Drm->setCurrentIndex(cb_Drm->findText(drm));
     }

@@ -1,6 +1,7 @@
 #include "purchasing/AraOK.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -19,7 +20,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarih = QStringLiteral("dd.MM.yyyy");
 
 QString saticiKosulu()
 {
@@ -78,7 +78,7 @@ void TFAraOK::FormShow()
     EdtCariUnvan->clear();
     EdtAciklama->clear();
     EdtOzelSartlar->clear();
-    const QString bugun = TDm::GetSqlDate().toString(kTarih);
+    const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     EdtBasTarih->setText(bugun);
     EdtBitTarih->setText(bugun);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())

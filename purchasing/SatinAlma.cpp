@@ -1,5 +1,6 @@
 #include "purchasing/SatinAlma.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -39,7 +40,6 @@ namespace talvo {
 namespace {
 
 const QString kFiyatliBarkod = QStringLiteral("FiyatliBarkod");
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 // A line's figures and their grid fields, the quantity first: all are read, all but it written back
 using FiyatAlani = std::pair<const char*, double satinalma::SatirFiyat::*>;
@@ -520,7 +520,7 @@ void TFrmSatinAlma::tarihKurlari()
 {
     if (AutoEdit || (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir))
         return;
-    const QDate t = QDate::fromString(DTarih->text(), kTarihBicimi);
+    const QDate t = QDate::fromString(DTarih->text(), bicim::kTarih);
     if (!t.isValid())
         return;
     // a missing rate is asked for; declined, it stays 0 and the save stops on it

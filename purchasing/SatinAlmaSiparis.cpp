@@ -1,6 +1,7 @@
 #include "purchasing/SatinAlmaSiparis.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
@@ -32,7 +33,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kDurumDegisti = QStringLiteral("DurumDegisti");
 
 } // namespace
@@ -372,7 +372,7 @@ void TFSatinAlmaSiparis::EdtTarihExit()
 {
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return;
-    const QDate t = QDate::fromString(EdtTarih->text(), kTarihBicimi);
+    const QDate t = QDate::fromString(EdtTarih->text(), bicim::kTarih);
     if (!t.isValid())
         return;
     // a missing rate is asked for; declined, it stays 0 and the save stops on it
@@ -403,10 +403,10 @@ void TFSatinAlmaSiparis::BtnEkleClick()
     DegisiklikNo = 0;
     Edthareketno->setText(servis().sonrakiNo());
     const QDate bugun = TDm::GetSqlDate();
-    EdtTarih->setText(bugun.toString(kTarihBicimi));
+    EdtTarih->setText(bugun.toString(bicim::kTarih));
     EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-    EdtBasTarih->setText(bugun.toString(kTarihBicimi));
-    EdtBitTarih->setText(bugun.addDays(30).toString(kTarihBicimi));
+    EdtBasTarih->setText(bugun.toString(bicim::kTarih));
+    EdtBitTarih->setText(bugun.addDays(30).toString(bicim::kTarih));
     cbSipDurum->setCurrentIndex(0);
     IslemKurUsd = Dm->KurSatisUsd;
     IslemKurEur = Dm->KurSatisEur;
@@ -442,10 +442,10 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     EdtcariUnvan->setText(Dm->GetCariUnvanList(s.cariNo));
     EdtAciklama->setText(s.aciklama);
     EdtOzelSartlar->setPlainText(s.ozelSartlar);
-    EdtTarih->setText(s.tarih.toString(kTarihBicimi));
+    EdtTarih->setText(s.tarih.toString(bicim::kTarih));
     EdtSaat->setText(s.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-    EdtBasTarih->setText(s.basTarih.toString(kTarihBicimi));
-    EdtBitTarih->setText(s.bitTarih.toString(kTarihBicimi));
+    EdtBasTarih->setText(s.basTarih.toString(bicim::kTarih));
+    EdtBitTarih->setText(s.bitTarih.toString(bicim::kTarih));
     cbSipDurum->setCurrentIndex(s.sipDurum);
     GuidStr = s.id;
     DegisiklikNo = s.degisiklikNo;
@@ -492,10 +492,10 @@ Siparis TFSatinAlmaSiparis::belge() const
     s.yetkili = EdtYetkili->text();
     s.telefon = EdtTelefon->text();
     s.eposta = EdtEPosta->text();
-    s.tarih = QDate::fromString(EdtTarih->text(), kTarihBicimi);
+    s.tarih = QDate::fromString(EdtTarih->text(), bicim::kTarih);
     s.saat = QTime::fromString(EdtSaat->text(), QStringLiteral("HH:mm:ss"));
-    s.basTarih = QDate::fromString(EdtBasTarih->text(), kTarihBicimi);
-    s.bitTarih = QDate::fromString(EdtBitTarih->text(), kTarihBicimi);
+    s.basTarih = QDate::fromString(EdtBasTarih->text(), bicim::kTarih);
+    s.bitTarih = QDate::fromString(EdtBitTarih->text(), bicim::kTarih);
     s.sipDurum = cbSipDurum->currentIndex();
     s.sshNo = SSHNo;
     s.satisSiparisNo = EdtSSHNo->text().trimmed().toLongLong();

@@ -1,6 +1,7 @@
 #include "sales/StokRezerve.h"
 
 #include "core/Arabul.h"
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
@@ -30,7 +31,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarih = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("StokRezerve");
 
 QAction* aramaDugmesi(QLineEdit* e)
@@ -163,7 +163,7 @@ void TFStokRezerve::BtnEkleClick()
     GuidStr.clear();
     DegisiklikNo = 0;
     Edthareketno->setText(StokRezerveService(*Dm).sonrakiNo());
-    EdtTarih->setText(TDm::GetSqlDate().toString(kTarih));
+    EdtTarih->setText(TDm::GetSqlDate().toString(bicim::kTarih));
     EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     SonSiraNo = 0;
     const IniFile ini(formsIniPath());
@@ -198,7 +198,7 @@ bool TFStokRezerve::KayitOku(qint64 no)
     EdtDepoKod->setText(b->depoKod);
     EdtRezervDepoKod->setText(b->rezervDepoKod);
     EdtAciklama->setPlainText(b->aciklama);
-    EdtTarih->setText(b->tarih.toString(kTarih));
+    EdtTarih->setText(b->tarih.toString(bicim::kTarih));
     EdtSaat->setText(b->saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     GuidStr = b->id;
     DegisiklikNo = b->degisiklikNo;
@@ -221,7 +221,7 @@ StokRezerveBelgesi TFStokRezerve::belge() const
     b.depoKod = EdtDepoKod->text().trimmed();
     b.rezervDepoKod = EdtRezervDepoKod->text().trimmed();
     b.aciklama = EdtAciklama->toPlainText();
-    b.tarih = QDate::fromString(EdtTarih->text(), kTarih);
+    b.tarih = QDate::fromString(EdtTarih->text(), bicim::kTarih);
     b.saat = QTime::fromString(EdtSaat->text(), QStringLiteral("HH:mm:ss"));
     b.siparisNo = DefaultSipNo;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {

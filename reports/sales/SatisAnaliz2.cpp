@@ -26,7 +26,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz2");
 const QString kBolum = QStringLiteral("SatisAnaliz2");
-const QString kTam = QStringLiteral("###,##0");
 
 double bol(double a, double b)
 {
@@ -62,7 +61,7 @@ void SatisAnaliz2Service::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("Tip"), QMetaType(QMetaType::Int));
     mt.addField(QStringLiteral("SatisAdet"), QMetaType(QMetaType::Double));
     mt.addField(QStringLiteral("CariAdet"), QMetaType(QMetaType::Int));
-    mt.addField(QStringLiteral("SepetSayisi"), QMetaType(QMetaType::Int), kTam);
+    mt.addField(QStringLiteral("SepetSayisi"), QMetaType(QMetaType::Int), bicim::kTam);
     mt.addField(QStringLiteral("SepetSayisi2"), QMetaType(QMetaType::Int));
     for (const char* a : {"SepetOrt", "SepetAdetOrt", "GunlukSepetSay", "GunlukSatisAdet", "GunlukAdet"})
         mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
@@ -212,7 +211,7 @@ TFSatisAnaliz2::TFSatisAnaliz2(QWidget* parent) : TFBaseForm(parent)
         c->setReadOnly(true);
         if (QLatin1String(a) == QLatin1String("Adet") || QLatin1String(a) == QLatin1String("Sepet")) {
             c->setFooterSum(true);
-            c->setFooterFormat(QLatin1String(a) == QLatin1String("Adet") ? bicim::kIkiHane : kTam);
+            c->setFooterFormat(QLatin1String(a) == QLatin1String("Adet") ? bicim::kIkiHane : bicim::kTam);
         }
     }
     alt->addWidget(dbgTV1, 1);

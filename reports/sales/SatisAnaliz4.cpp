@@ -30,7 +30,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz4");
 const QString kBolum = QStringLiteral("SatisAnaliz4");
-const QString kTam = QStringLiteral("###,##0");
 
 double pay(double deger, double toplam)
 {
@@ -43,8 +42,8 @@ void SatisAnaliz4Service::alanlar(MemTable& mt)
 {
     mt.clearAll();
     mt.addField(QStringLiteral("Grup"));
-    mt.addField(QStringLiteral("ModelSayisi"), QMetaType(QMetaType::Int), kTam);
-    mt.addField(QStringLiteral("CikanModelSayisi"), QMetaType(QMetaType::Int), kTam);
+    mt.addField(QStringLiteral("ModelSayisi"), QMetaType(QMetaType::Int), bicim::kTam);
+    mt.addField(QStringLiteral("CikanModelSayisi"), QMetaType(QMetaType::Int), bicim::kTam);
     for (const char* a : {"GirenAdet", "CikanAdet", "SonucAdet", "GirenAdetPay", "CikanAdetPay", "SonucAdetPay"})
         mt.addField(QLatin1String(a), QMetaType(QMetaType::Double), bicim::kIkiHane);
 }

@@ -1,5 +1,6 @@
 #include "stock/movements/NakilOnay.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -21,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-const QString kBicim = QStringLiteral("dd.MM.yyyy");
-
-} // namespace
 
 TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), mt(new MemTable(this))
 {
@@ -113,7 +108,7 @@ void TFNakilOnay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     izgaraDuzenleriniOku();
-    const QString bugun = TDm::GetSqlDate().toString(kBicim);
+    const QString bugun = TDm::GetSqlDate().toString(bicim::kTarih);
     DTarih1->setText(bugun);
     DTarih2->setText(bugun);
     rbTarih->setChecked(true);
@@ -134,8 +129,8 @@ void TFNakilOnay::SecenekDegisti()
         aralik = NakilOnayService::sonAy(bugun);
     else
         return;
-    DTarih1->setText(aralik.first.toString(kBicim));
-    DTarih2->setText(aralik.second.toString(kBicim));
+    DTarih1->setText(aralik.first.toString(bicim::kTarih));
+    DTarih2->setText(aralik.second.toString(bicim::kTarih));
 }
 
 void TFNakilOnay::DetayAc(int row)
@@ -151,8 +146,8 @@ void TFNakilOnay::DetayAc(int row)
 void TFNakilOnay::Listele()
 {
     const QList<NakilOnaySatiri> l =
-        NakilOnayService(*Dm).liste(cbOnaylananlar->isChecked(), QDate::fromString(DTarih1->text(), kBicim),
-                                    QDate::fromString(DTarih2->text(), kBicim));
+        NakilOnayService(*Dm).liste(cbOnaylananlar->isChecked(), QDate::fromString(DTarih1->text(), bicim::kTarih),
+                                    QDate::fromString(DTarih2->text(), bicim::kTarih));
     mt->clear();
     for (const NakilOnaySatiri& s : l)
         mt->appendRow(QVariantMap{{QStringLiteral("Onay"), false},

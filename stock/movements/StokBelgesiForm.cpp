@@ -1,5 +1,6 @@
 #include "stock/movements/StokBelgesiForm.h"
 
+#include "core/Bicimler.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
@@ -269,7 +269,7 @@ void TFrmStokBelgesi::BtnEkleClick()
     Edthareketno->setText(no);
     EdtIrsaliyeNo->setText(no);
     const QDate bugun = TDm::GetSqlDate();
-    DTarih->setText(bugun.toString(kTarihBicimi));
+    DTarih->setText(bugun.toString(bicim::kTarih));
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
     SonSiraNo = 0;
     Link_FaturaSistemNo = 0;
@@ -308,7 +308,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
     EdtcariUnvan->setText(b.hesapNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.hesapNo));
     EdtDepoNo->setText(b.depoKod);
     EdtAciklama->setText(b.aciklama);
-    DTarih->setText(b.tarih.toString(kTarihBicimi));
+    DTarih->setText(b.tarih.toString(bicim::kTarih));
     DSaat->setText(saatMetni(b.saat));
     EdtIrsaliyeNo->setText(b.irsaliyeNo);
     GuidStr = b.id;
@@ -442,7 +442,7 @@ StokBelgesi TFrmStokBelgesi::belge() const
     b.depoKod = EdtDepoNo->text().trimmed();
     b.aciklama = EdtAciklama->text();
     b.irsaliyeNo = EdtIrsaliyeNo->text().trimmed();
-    b.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    b.tarih = QDate::fromString(DTarih->text(), bicim::kTarih);
     b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     b.paraBirimi = chb_ParaBirimi->currentText();
     b.kur1 = IslemKurUsd;
@@ -565,7 +565,7 @@ void TFrmStokBelgesi::DTarihExit()
 {
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return;
-    const QDate t = QDate::fromString(DTarih->text(), kTarihBicimi);
+    const QDate t = QDate::fromString(DTarih->text(), bicim::kTarih);
     if (!t.isValid())
         return;
     IslemKurUsd = gunKuru(*Dm, t, QStringLiteral("USD"));
