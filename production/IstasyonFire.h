@@ -26,17 +26,15 @@ const FireTuru& fireFiyatliTuru();
 
 class TFrmIstasyonFireTaban : public TFUretimHareketFormu {
     Q_OBJECT
-    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(QString UOzelHn MEMBER UOzelHn)
     Q_PROPERTY(QString UOzelTip MEMBER UOzelTip)
     Q_PROPERTY(QString UOzelCins MEMBER UOzelCins)
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent = nullptr);
 
     const FireTuru& tur() const { return m_tur; }
 
-    QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
+    QString UOzelHn, UOzelTip, UOzelCins;
 
     void BtnEkleClick() override;
     void BtnSilClick() override;

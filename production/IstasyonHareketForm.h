@@ -35,9 +35,7 @@ const IstasyonTuru& istasyonFiyatliTuru();
 
 class TFrmIstasyonTaban : public TFUretimHareketFormu {
     Q_OBJECT
-    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(bool oc MEMBER oc)
-    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent = nullptr);
     ~TFrmIstasyonTaban() override;
@@ -49,7 +47,6 @@ public:
     QCheckBox* ChbNakil = nullptr;
     QToolButton* BtnOnay = nullptr;
 
-    QString DefaultHareketNo;
     bool oc = false;
     QString BasSarf;
     QString ileri;   // the movement "İleri Git" returns to

@@ -452,19 +452,12 @@ bool TFrmUretimEmri::satirKontrol(int row)
 
 bool TFrmUretimEmri::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFrmUretimEmri::alanYaz(const QString& ad, const QVariant& deger)
 {
-    const int row = dbgTV->currentRow();
-    if (row < 0 || mt->fieldIndex(ad) < 0)
-        return;
-    mt->setValue(row, ad, deger);
+    gridAlanYaz(*dbgTV, *mt, ad, deger);
 }
 
 bool TFrmUretimEmri::satirKaydet()

@@ -26,9 +26,14 @@ class MemTable;
 
 class TFUretimHareketFormu : public TFBaseHareket, public IstasyonSecimAlicisi {
     Q_OBJECT
+    // openers that know only the widget give the document to show and the form number
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TFUretimHareketFormu(QWidget* parent = nullptr);
     ~TFUretimHareketFormu() override;
+
+    QString DefaultHareketNo;
 
     QLineEdit* Edthareketno = nullptr;
     // made by the member
