@@ -450,19 +450,9 @@ bool TFrmUretimEmri::satirKontrol(int row)
     return uretim::stokSatiriGecerli(*Dm, *mt, row, SonSiraNo);
 }
 
-bool TFrmUretimEmri::satirBaslat()
+bool TFrmUretimEmri::satirGirilir() const
 {
-    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
-}
-
-void TFrmUretimEmri::alanYaz(const QString& ad, const QVariant& deger)
-{
-    gridAlanYaz(*dbgTV, *mt, ad, deger);
-}
-
-bool TFrmUretimEmri::satirKaydet()
-{
-    return dbgTV->postRow();
+    return glbDurum == Ekle || glbDurum == Degistir;
 }
 
 void TFrmUretimEmri::satirlarEkle(const QList<UretimEmriSatiri>& satirlar)

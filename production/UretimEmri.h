@@ -12,7 +12,7 @@
 
 namespace talvo {
 
-class TFrmUretimEmri : public TFBaseHareket, public SatirSayanAlici {
+class TFrmUretimEmri : public TFBaseHareket, public IzgaraSatirAlicisi {
     Q_OBJECT
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(bool Model MEMBER Model)
@@ -53,9 +53,8 @@ public:
 
     // StokSatirAlicisi ("Uretim Emri" of the stock-card picker)
     MemTable* satirTablosu() override { return mt; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
-    bool satirKaydet() override;
+    GridView* aliciIzgarasi() override { return dbgTV; }
+    bool satirGirilir() const override;
 
     // handlers
     void BtnEkleClick() override;

@@ -19,7 +19,7 @@ class GridView;
 class MemTable;
 class TBarkodTabancasi;
 
-class TFrmStokBelgesi : public TFBaseHareket, public SatirSayanAlici {
+class TFrmStokBelgesi : public TFBaseHareket, public IzgaraSatirAlicisi {
     Q_OBJECT
 public:
     TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent = nullptr);
@@ -51,9 +51,9 @@ public:
 
     // StokSatirAlicisi
     MemTable* satirTablosu() override { return mt; }
-    bool satirBaslat() override;
+    GridView* aliciIzgarasi() override { return dbgTV; }
+    bool satirGirilir() const override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
-    bool satirKaydet() override;
 
     // handlers
     void BtnEkleClick() override;

@@ -169,9 +169,9 @@ void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucA
 
 // ---- the line receiver --------------------------------------------------------------------
 
-bool TFrmStokBelgesi::satirBaslat()
+bool TFrmStokBelgesi::satirGirilir() const
 {
-    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
+    return glbDurum == Ekle || glbDurum == Degistir;
 }
 
 void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)
@@ -186,11 +186,6 @@ void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)
     mt->setValue(row, alan, deger);
     if (alan.compare(QLatin1String("BarkodNo"), Qt::CaseInsensitive) == 0)
         mt->setValue(row, kOncekiBarkod, deger);
-}
-
-bool TFrmStokBelgesi::satirKaydet()
-{
-    return dbgTV->postRow();
 }
 
 // ---- stock-selection dialogs ------------------------------------------------------------------

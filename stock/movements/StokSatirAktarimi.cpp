@@ -292,6 +292,21 @@ void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVaria
         mt.setValue(row, alan, deger);
 }
 
+bool IzgaraSatirAlicisi::satirBaslat()
+{
+    return gridSatirBaslat(*aliciIzgarasi(), satirGirilir());
+}
+
+void IzgaraSatirAlicisi::alanYaz(const QString& alan, const QVariant& deger)
+{
+    gridAlanYaz(*aliciIzgarasi(), *satirTablosu(), alan, deger);
+}
+
+bool IzgaraSatirAlicisi::satirKaydet()
+{
+    return aliciIzgarasi()->postRow();
+}
+
 bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo)
 {
     const QString stok = mt.value(row, QStringLiteral("StokKod")).toString().trimmed();

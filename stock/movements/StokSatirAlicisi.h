@@ -65,6 +65,19 @@ void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap&
 // while the form is not editing); a field of the current line when the table has it.
 bool gridSatirBaslat(GridView& grid, bool duzenleniyor);
 void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVariant& deger);
+
+// A receiver whose lines are the rows of one grid over its table, with those steps; the line
+// is posted as the grid posts it.
+class IzgaraSatirAlicisi : public SatirSayanAlici {
+public:
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+
+protected:
+    virtual GridView* aliciIzgarasi() = 0;
+    virtual bool satirGirilir() const = 0;   // the document is being added or changed
+};
 // A posted line must name a known stock card, else "StokKod Girişi Zorunludur!" (false); its
 // number raises `sonSiraNo` (a removed line leaves its gap).
 bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo);
