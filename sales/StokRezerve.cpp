@@ -401,19 +401,9 @@ bool TFStokRezerve::satirKontrol(int row)
     return stokluSatirOnayla(*mtSatis, row, SonSiraNo);
 }
 
-bool TFStokRezerve::satirBaslat()
+bool TFStokRezerve::satirGirilir() const
 {
-    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
-}
-
-void TFStokRezerve::alanYaz(const QString& alan, const QVariant& deger)
-{
-    gridAlanYaz(*dbgTV, *mtSatis, alan, deger);
-}
-
-bool TFStokRezerve::satirKaydet()
-{
-    return dbgTV->postRow();
+    return glbDurum == Ekle || glbDurum == Degistir;
 }
 
 void TFStokRezerve::BtnUrunEkleClick()

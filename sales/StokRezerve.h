@@ -12,7 +12,7 @@
 
 namespace talvo {
 
-class TFStokRezerve : public TFBaseHareket, public SatirSayanAlici {
+class TFStokRezerve : public TFBaseHareket, public IzgaraSatirAlicisi {
     Q_OBJECT
 public:
     explicit TFStokRezerve(QWidget* parent = nullptr);
@@ -51,9 +51,8 @@ public:
 
     // StokSatirAlicisi ("STOKREZERVE")
     MemTable* satirTablosu() override { return mtSatis; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
-    bool satirKaydet() override;
+    GridView* aliciIzgarasi() override { return dbgTV; }
+    bool satirGirilir() const override;
 
 protected:
     void FormShow() override;
