@@ -26,7 +26,7 @@ namespace talvo {
 
 const FireTuru& fireTuru()
 {
-    static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true, nullptr};
+    static const FireTuru t{{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", nullptr}, true};
     return t;
 }
 
@@ -35,8 +35,9 @@ const FireTuru& fireFiyatliTuru()
     static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
-    static const FireTuru t{"TFrmIstasyonFireFiyatli", "FIRE FIYATLI", 132100, true, "FireFiyatli",
-                            "IstasyonFireFiyatli", false, &kapi};
+    static const FireTuru t{{"TFrmIstasyonFireFiyatli", "FIRE FIYATLI", 132100, true, "FireFiyatli",
+                             "IstasyonFireFiyatli", &kapi},
+                            false};
     return t;
 }
 

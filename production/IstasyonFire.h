@@ -10,16 +10,9 @@
 
 namespace talvo {
 
-// What the priced form does differently.
-struct FireTuru {
-    const char* sinif;
-    const char* baslik;
-    int formNo;
-    bool fiyatli;
-    const char* tip;       // the station dialog's Tip and gIstasyonNo
-    const char* bolum;     // Forms/Grid ini section
+// What the priced form does differently (the station dialog's Tip is also its gIstasyonNo).
+struct FireTuru : UretimHareketTuru {
     bool silmeMesaji;      // "Silme İşlemi Başarıyla Tamamlandı!"
-    const uretim::FaturaKapisi* fatura;   // the priced form's "Fatura"
 };
 const FireTuru& fireTuru();
 const FireTuru& fireFiyatliTuru();

@@ -39,9 +39,9 @@ const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QS
 
 const IstasyonTuru& istasyonTuru()
 {
-    static const IstasyonTuru t{"TFrmIstasyon", "ISTASYON", 132300, false, "Fiyatsiz", "Istasyon", "ISTASYON",
-                                "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz", false,
-                                nullptr};
+    static const IstasyonTuru t{{"TFrmIstasyon", "ISTASYON", 132300, false, "Fiyatsiz", "Istasyon", nullptr},
+                                "ISTASYON", "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz",
+                                false};
     return t;
 }
 
@@ -50,9 +50,9 @@ const IstasyonTuru& istasyonFiyatliTuru()
     static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
-    static const IstasyonTuru t{"TFrmIstasyonFiyatli", "ISTASYON FIYATLI", 132500, true, "Fiyatli",
-                                "IstasyonFiyatli", "ISTASYON FIYATLI", "İstasyon Seçiniz!", "Cins Seçiniz!",
-                                "Fasoncu Seçiniz!", true, &kapi};
+    static const IstasyonTuru t{{"TFrmIstasyonFiyatli", "ISTASYON FIYATLI", 132500, true, "Fiyatli",
+                                 "IstasyonFiyatli", &kapi},
+                                "ISTASYON FIYATLI", "İstasyon Seçiniz!", "Cins Seçiniz!", "Fasoncu Seçiniz!", true};
     return t;
 }
 

@@ -17,18 +17,11 @@ class Report;
 }
 
 // What the members do differently.
-struct IstasyonTuru {
-    const char* sinif;
-    const char* baslik;
-    int formNo;
-    bool fiyatli;
-    const char* tip;        // the station dialog's Tip
-    const char* bolum;      // Forms/Grid ini section
+struct IstasyonTuru : UretimHareketTuru {
     const char* evrakTip;   // attachments
     // "Ürün Ekle" refusals: station, kind, subcontractor
     const char *istasyonYok, *cinsYok, *fasoncuYok;
     bool kayitSoruDurumu;   // the change save's own success text
-    const uretim::FaturaKapisi* fatura;   // the priced member's "Fatura"
 };
 const IstasyonTuru& istasyonTuru();
 const IstasyonTuru& istasyonFiyatliTuru();

@@ -24,6 +24,19 @@ struct FaturaKapisi;
 class GridView;
 class MemTable;
 
+// What both families of station documents give a member: its class, caption and form number,
+// whether it is priced, the station dialog's Tip, its Forms/Grid ini section and the priced
+// member's "Fatura".
+struct UretimHareketTuru {
+    const char* sinif;
+    const char* baslik;
+    int formNo;
+    bool fiyatli;
+    const char* tip;
+    const char* bolum;
+    const uretim::FaturaKapisi* fatura;
+};
+
 class TFUretimHareketFormu : public TFBaseHareket, public IstasyonSecimAlicisi {
     Q_OBJECT
     // openers that know only the widget give the document to show and the form number
