@@ -353,8 +353,7 @@ void TFBordroForm::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(s(m_tur.sinif), this);
-    if (Dm)
-        izgaraDuzenleriniOku();
+    izgaraDuzenleriniOku();
     // openers that know no bordro interface (the account hub) set the presets as properties
     BordroOnAyar a = onAyar;
     for (auto [ad, alan] : {std::pair{"DefaultHareketNo", &a.DefaultHareketNo}, {"DefaultCariNo", &a.DefaultCariNo},

@@ -95,8 +95,7 @@ TFOzelDovizCevirim::~TFOzelDovizCevirim()
 void TFOzelDovizCevirim::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    if (Dm)
-        izgaraDuzenleriniOku();
+    izgaraDuzenleriniOku();
     rb_Aralik->setChecked(true);
     rb_AralikClick();
     const QString bugun = TDm::GetSqlDate().toString(kBelgeTarihBicimi);

@@ -350,8 +350,7 @@ void TFrmSSSFatura::FormShow()
         }
         if (!EdtCariNo->codes().isEmpty())
             EdtCariNoPropertiesCloseUp();
-        if (Dm)
-            izgaraDuzenleriniOku();
+        izgaraDuzenleriniOku();
         IniFile ini(formsIniPath());
         AutoEdit = true;
         const auto geri = qScopeGuard([this] { AutoEdit = false; });

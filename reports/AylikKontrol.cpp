@@ -107,8 +107,7 @@ void TFAylikKontrol::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    if (Dm)
-        izgaraDuzenleriniOku();
+    izgaraDuzenleriniOku();
     EdtBasTarih->setText(Tarih1);
     EdtBitTarih->setText(Tarih2);
 }

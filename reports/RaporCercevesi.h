@@ -34,8 +34,9 @@ struct RaporCercevesi {
 const RaporCercevesi* raporCercevesi(const QString& sinif);
 
 // The full period form: the three choices in one group with the dates and the day count.
+// Its day count takes any integer and starts at 0.
 struct DonemGrubu : DonemKutulari {
-    QGroupBox* kutu = nullptr;   // ed_gun: any integer, 0 at first
+    QGroupBox* kutu = nullptr;
 };
 // Builds the group on `parent` with the captions of the member row and binds the date-choice
 // handler to the three choices (and the days handler where the row has it).

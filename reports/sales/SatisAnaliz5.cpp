@@ -36,7 +36,6 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz5");
 const QString kBolum = QStringLiteral("SatisAnaliz5");
-const QString kTam = QStringLiteral("###,##0");
 
 struct Alan {
     const char* ad;
