@@ -36,6 +36,7 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFSatisAnaliz5");
 const QString kBolum = QStringLiteral("SatisAnaliz5");
+const QString kTam = QStringLiteral("###,##0");
 
 struct Alan {
     const char* ad;
